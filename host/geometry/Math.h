@@ -1,0 +1,124 @@
+// Points, vectors, lines, planes and rotations in model space. Lengths are millimetres.
+#pragma once
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+inline constexpr double VEKPI = std::numbers::pi;
+
+/// Two points closer than this are the same point.
+inline constexpr double VEKResolution = 0.001;
+
+constexpr double VEKRadians(double degrees) {
+    return degrees * VEKPI / 180.0;
+}
+
+constexpr double VEKDegrees(double radians) {
+    return radians * 180.0 / VEKPI;
+}
+
+struct VEKMathVector {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    bool operator==(const VEKMathVector&) const = default;
+    constexpr VEKMathVector operator+(const VEKMathVector& v) const { return {x + v.x, y + v.y, z + v.z}; }
+    constexpr VEKMathVector operator-(const VEKMathVector& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    constexpr VEKMathVector operator-() const { return {-x, -y, -z}; }
+    constexpr VEKMathVector operator*(double k) const { return {x * k, y * k, z * k}; }
+    constexpr VEKMathVector operator/(double k) const { return {x / k, y / k, z / k}; }
+    constexpr VEKMathVector& operator+=(const VEKMathVector& v) { return *this = *this + v; }
+
+    constexpr double Dot(const VEKMathVector& v) const { return x * v.x + y * v.y + z * v.z; }
+    constexpr VEKMathVector Cross(const VEKMathVector& v) const {
+        return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+    }
+    constexpr double SquareNorm() const { return Dot(*this); }
+    double Norm() const { return std::sqrt(SquareNorm()); }
+    double DistanceTo(const VEKMathVector& point) const { return (*this - point).Norm(); }
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+
+    /// The unit vector of the same direction; the zero vector gives (1, 0, 0).
+    VEKMathVector Normalized() const {
+        const double square = SquareNorm();
+        return square == 0.0 ? VEKMathVector{1.0, 0.0, 0.0} : *this / std::sqrt(square);
+    }
+
+    /// Some unit vector at right angles to this one.
+    VEKMathVector Perpendicular() const;
+};
+
+using VEKMathPoint = VEKMathVector;
+using VEKMathDirection = VEKMathVector;
+
+inline constexpr VEKMathDirection VEKMathI{1.0, 0.0, 0.0};
+inline constexpr VEKMathDirection VEKMathJ{0.0, 1.0, 0.0};
+inline constexpr VEKMathDirection VEKMathK{0.0, 0.0, 1.0};
+
+struct VEKMathLine {
+    VEKMathPoint origin;
+    VEKMathDirection direction = VEKMathI;
+};
+
+/// A point of a curve with the curve's unit tangent there.
+struct VEKMathTangent {
+    VEKMathPoint point;
+    VEKMathDirection direction = VEKMathI;
+};
+
+class VEKMathPlane {
+public:
+    VEKMathPlane() = default;
+    VEKMathPlane(const VEKMathPoint& origin, const VEKMathVector& normal)
+        : _origin(origin), _normal(normal.Normalized()) {}
+
+    const VEKMathPoint& GetOrigin() const { return _origin; }
+    const VEKMathDirection& GetNormal() const { return _normal; }
+    /// Two unit directions in the plane that make a right-handed frame with the normal.
+    std::pair<VEKMathDirection, VEKMathDirection> GetDirections() const;
+    double SignedDistanceTo(const VEKMathPoint& point) const { return (point - _origin).Dot(_normal); }
+    VEKMathPoint Project(const VEKMathPoint& point) const { return point - _normal * SignedDistanceTo(point); }
+
+private:
+    VEKMathPoint _origin;
+    VEKMathDirection _normal = VEKMathK;
+};
+
+/// A right-handed orthonormal frame.
+struct VEKMathAxis {
+    VEKMathPoint origin;
+    VEKMathDirection first = VEKMathI;
+    VEKMathDirection second = VEKMathJ;
+    VEKMathDirection third = VEKMathK;
+
+    const VEKMathPoint& GetOrigin() const { return origin; }
+    /// The model-space vector with the given components in this frame.
+    VEKMathVector ToModel(const VEKMathVector& local) const {
+        return first * local.x + second * local.y + third * local.z;
+    }
+};
+
+/// A right-handed rotation about a line.
+class VEKMathTransformation {
+public:
+    VEKMathTransformation(double radians, const VEKMathLine& axis);
+    VEKMathVector ApplyToVector(const VEKMathVector& vector) const;
+
+private:
+    VEKMathDirection _axis;
+    double _cosine;
+    double _sine;
+};
+
+/// The smallest box along the axes around the points added so far.
+struct VEKMathBox {
+    VEKMathPoint low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    VEKMathPoint high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+
+    void Add(const VEKMathPoint& point);
+    bool IsEmpty() const { return low.x > high.x; }
+    VEKMathPoint GetCenter() const { return (low + high) / 2.0; }
+    double GetDiagonal() const { return IsEmpty() ? 0.0 : low.DistanceTo(high); }
+};

@@ -1,0 +1,59 @@
+// Surfaces: infinite planes, extrusions and the meshes that sweeps are built as.
+#pragma once
+
+#include "geometry/Wire.h"
+
+#include <array>
+#include <cstdint>
+
+/// Triangles over shared vertices, each vertex with a unit normal. A crease has its vertices once for each side.
+struct VEKMesh {
+    std::vector<VEKMathPoint> points;
+    std::vector<VEKMathDirection> normals;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+
+    double GetArea() const;
+    /// The volume enclosed, whichever way the triangles turn as long as each closed piece is consistent.
+    double GetVolume() const;
+};
+
+/// A point of a surface with the surface's unit normal there.
+struct VEKSurfacePoint {
+    VEKMathPoint point;
+    VEKMathDirection normal;
+};
+
+/// A stretch of the curve in which a plane cuts a surface: close points in order, with the surface's normals.
+struct VEKSurfaceTrace {
+    std::vector<VEKSurfacePoint> points;
+    bool closed = false;
+};
+
+class VEKSurface {
+public:
+    virtual ~VEKSurface() = default;
+
+    /// The plane, when the surface is an infinite one.
+    virtual std::optional<VEKMathPlane> GetInfinitePlane() const { return std::nullopt; }
+    /// The nearest point of the surface.
+    virtual VEKSurfacePoint Project(const VEKMathPoint& point) const = 0;
+    /// The parameters, rising, at which an unbounded line meets the surface.
+    virtual std::vector<double> Cross(const VEKMathLine& line) const = 0;
+    /// Where a plane cuts the surface. An infinite plane gives a two-point trace that reaches far to both sides of
+    /// the cutting plane's origin. A cutting plane within the resolution of the surface's border still cuts it.
+    virtual std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const = 0;
+    /// The closed wires that bound the surface; none for an infinite plane or a closed surface.
+    virtual const std::vector<VEKWire_var>& GetBoundary() const = 0;
+    /// The surface as triangles; empty for an infinite plane.
+    virtual const VEKMesh& GetMesh() const = 0;
+};
+
+using VEKSurface_var = std::shared_ptr<const VEKSurface>;
+
+// Each creator answers null for degenerate input.
+
+VEKSurface_var VEKCreatePlane(const VEKMathPoint& origin, const VEKMathVector& normal);
+/// Its normal is the wire's tangent crossed with the vector.
+VEKSurface_var VEKCreateExtrusion(const VEKWire_var& wire, const VEKMathVector& vector);
+/// Cheap: what the queries need beyond the mesh is worked out when first asked for.
+VEKSurface_var VEKCreateMeshSurface(VEKMesh mesh);
