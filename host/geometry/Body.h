@@ -23,6 +23,7 @@ using VEKBody_var = std::shared_ptr<const VEKBody>;
 
 class VEKBody {
 public:
+    /// Null for a point outside the model.
     static VEKBody_var FromPoint(const VEKMathPoint& point);
     /// Null for a null wire.
     static VEKBody_var FromWire(VEKWire_var wire);
@@ -48,6 +49,15 @@ public:
     double DistanceTo(const VEKMathPoint& point) const;
     /// An infinite plane is represented by its origin.
     VEKMathBox GetBox() const;
+
+private:
+    VEKBody() = default;
+
+    std::optional<VEKMathPoint> _point;
+    VEKWire_var _wire;
+    VEKSurface_var _surface;
+    int _pieces = 1;
+    bool _solid = false;
 };
 
 /// The points at which a wire meets another wire or a surface, in the order of the wire; either body may be the

@@ -6,6 +6,12 @@
 #include <memory>
 #include <vector>
 
+/// However fine the sag, an arc or a spline is not sampled into many more chords than this.
+inline constexpr double VEKMaxChords = 8192.0;
+
+/// Radians. However coarse the sag, an arc or a spline turns by no more than this along a chord.
+inline constexpr double VEKMaxChordTurn = VEKRadians(5.0);
+
 class VEKCurve {
 public:
     virtual ~VEKCurve() = default;
@@ -30,3 +36,5 @@ VEKCurve_var VEKCreateArc(const VEKMathPoint& centre, const VEKMathVector& axis,
 VEKCurve_var VEKCreateSpline(const std::vector<VEKMathPoint>& points);
 /// One edge that stands for a smooth curve known only by close points, such as the border of a mesh.
 VEKCurve_var VEKCreatePolyline(const std::vector<VEKMathPoint>& points);
+/// A curve moved by a vector and run through backwards.
+VEKCurve_var VEKCreateReturnCurve(VEKCurve_var curve, const VEKMathVector& shift);

@@ -3,12 +3,19 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 inline constexpr double VEKPI = std::numbers::pi;
 
 /// Two points closer than this are the same point.
 inline constexpr double VEKResolution = 0.001;
+
+/// No geometry lies farther from the origin along an axis: beyond, doubles could not keep the resolution.
+inline constexpr double VEKModelSize = 1e7;
+
+/// Radians. Tangents that differ by less than this half degree make no corner.
+inline constexpr double VEKCornerAngle = VEKPI / 360.0;
 
 constexpr double VEKRadians(double degrees) {
     return degrees * VEKPI / 180.0;
@@ -39,6 +46,11 @@ struct VEKMathVector {
     double Norm() const { return std::sqrt(SquareNorm()); }
     double DistanceTo(const VEKMathVector& point) const { return (*this - point).Norm(); }
     bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+    bool IsInModel() const {
+        return std::abs(x) <= VEKModelSize && std::abs(y) <= VEKModelSize && std::abs(z) <= VEKModelSize;
+    }
+    /// Radians, from 0 to pi.
+    double AngleTo(const VEKMathVector& v) const { return std::atan2(Cross(v).Norm(), Dot(v)); }
 
     /// The unit vector of the same direction; the zero vector gives (1, 0, 0).
     VEKMathVector Normalized() const {
@@ -56,6 +68,14 @@ using VEKMathDirection = VEKMathVector;
 inline constexpr VEKMathDirection VEKMathI{1.0, 0.0, 0.0};
 inline constexpr VEKMathDirection VEKMathJ{0.0, 1.0, 0.0};
 inline constexpr VEKMathDirection VEKMathK{0.0, 0.0, 1.0};
+
+/// The point that lies a share of the way from one point to another.
+constexpr VEKMathVector VEKInterpolate(const VEKMathVector& from, const VEKMathVector& to, double share) {
+    return from + (to - from) * share;
+}
+
+/// The unit vector along a vector of any size; nothing when it is zero or not finite.
+std::optional<VEKMathDirection> VEKDirectionOf(const VEKMathVector& vector);
 
 struct VEKMathLine {
     VEKMathPoint origin;
@@ -98,6 +118,10 @@ struct VEKMathAxis {
     VEKMathVector ToModel(const VEKMathVector& local) const {
         return first * local.x + second * local.y + third * local.z;
     }
+    /// The components of a model-space vector in this frame.
+    VEKMathVector ToLocal(const VEKMathVector& model) const {
+        return {model.Dot(first), model.Dot(second), model.Dot(third)};
+    }
 };
 
 /// A right-handed rotation about a line.
@@ -121,4 +145,9 @@ struct VEKMathBox {
     bool IsEmpty() const { return low.x > high.x; }
     VEKMathPoint GetCenter() const { return (low + high) / 2.0; }
     double GetDiagonal() const { return IsEmpty() ? 0.0 : low.DistanceTo(high); }
+    VEKMathBox Inflated(double margin) const;
+    double SquareDistanceTo(const VEKMathPoint& point) const;
+    bool Meets(const VEKMathBox& box) const;
+    bool Meets(const VEKMathPlane& plane) const;
+    bool Meets(const VEKMathLine& line) const;
 };

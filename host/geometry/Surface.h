@@ -26,7 +26,12 @@ struct VEKSurfacePoint {
 /// A stretch of the curve in which a plane cuts a surface: close points in order, with the surface's normals.
 struct VEKSurfaceTrace {
     std::vector<VEKSurfacePoint> points;
+    /// The last point is joined to the first, which is not repeated.
     bool closed = false;
+
+    /// Adds a point unless it is the last one over again. A crease has its point once for each side.
+    void Extend(const VEKSurfacePoint& point);
+    void Close();
 };
 
 class VEKSurface {

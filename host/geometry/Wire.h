@@ -1,7 +1,8 @@
 // A wire: curves that follow one another end to start, measured by one abscissa.
 #pragma once
 
-#include "geometry/Curve.h"
+#include "geometry/BoxTree.h"
+#include "geometry/Span.h"
 
 #include <optional>
 
@@ -21,7 +22,8 @@ public:
     double GetLength() const;
     bool IsClosed() const;
     bool IsStraight() const;
-    /// The abscissae of the vertices at which the tangent jumps, rising; 0 is one when a closed wire has a corner there.
+    /// The abscissae of the vertices at which the tangent jumps, rising; 0 is one when a closed wire has a corner
+    /// there.
     const std::vector<double>& GetCorners() const;
 
     /// The abscissa is clamped on an open wire and wraps round a closed one.
@@ -30,7 +32,7 @@ public:
     double Project(const VEKMathPoint& point) const;
     double DistanceTo(const VEKMathPoint& point) const;
     /// The abscissae, rising, at which the wire crosses or touches the plane; an end within the resolution counts.
-    /// A stretch that lies in the plane gives none.
+    /// A stretch that lies in the plane gives none, but for an end at which the wire leaves the plane.
     std::vector<double> Cross(const VEKMathPlane& plane) const;
     /// Of those crossings, the one nearest to a point. Logarithmic in the size of the wire.
     std::optional<double> CrossNear(const VEKMathPlane& plane, const VEKMathPoint& point) const;
@@ -48,4 +50,28 @@ public:
     bool IsSelfIntersecting() const;
     /// The edges of the tangent-continuous chain through an edge, that edge included; empty when it is not this wire's.
     VEKListPtrVEKCurve GetTangentChain(const VEKCurve_var& edge) const;
+
+    /// The whole wire as nearly straight stretches, in order.
+    const std::vector<VEKSpan>& GetSpans() const { return _spans; }
+    /// The abscissae, here and on another wire, of places at which the two are within the resolution. One meeting
+    /// may be given several times.
+    std::vector<std::pair<double, double>> FindContacts(const VEKWire& other) const;
+
+private:
+    explicit VEKWire(VEKListPtrVEKCurve edges);
+
+    void FindCorners();
+    bool IsCorner(std::size_t vertex) const;
+    void AddCrossings(std::size_t span, const VEKMathPlane& plane, std::vector<double>& abscissae) const;
+    /// The abscissa itself, but 0 for the end of a closed wire.
+    double Canonical(double abscissa) const;
+
+    VEKListPtrVEKCurve _edges;
+    std::vector<double> _edgeStarts;
+    std::vector<double> _corners;
+    std::vector<VEKSpan> _spans;
+    std::vector<VEKMathPoint> _polyline;
+    VEKBoxTree _tree;
+    bool _closed = false;
+    bool _straight = false;
 };

@@ -1,0 +1,79 @@
+// The operations on vectors, planes, rotations and boxes that are too long to be inline.
+#include "geometry/Math.h"
+
+#include <algorithm>
+
+namespace {
+
+VEKMathVector Lowest(const VEKMathVector& a, const VEKMathVector& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+VEKMathVector Highest(const VEKMathVector& a, const VEKMathVector& b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
+VEKMathVector Absolute(const VEKMathVector& v) {
+    return Highest(v, -v);
+}
+
+} // namespace
+
+VEKMathVector VEKMathVector::Perpendicular() const {
+    const VEKMathDirection unit = Normalized();
+    const VEKMathVector size = Absolute(unit);
+    const VEKMathDirection& farthestAxis =
+        size.x <= std::min(size.y, size.z) ? VEKMathI : (size.y <= size.z ? VEKMathJ : VEKMathK);
+    return (farthestAxis - unit * unit.Dot(farthestAxis)).Normalized();
+}
+
+std::optional<VEKMathDirection> VEKDirectionOf(const VEKMathVector& vector) {
+    const double largest = std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)});
+    if (!vector.IsFinite() || largest == 0.0)
+        return std::nullopt;
+    return (vector / largest).Normalized();
+}
+
+std::pair<VEKMathDirection, VEKMathDirection> VEKMathPlane::GetDirections() const {
+    const VEKMathDirection first = _normal.Perpendicular();
+    return {first, _normal.Cross(first)};
+}
+
+VEKMathTransformation::VEKMathTransformation(double radians, const VEKMathLine& axis)
+    : _axis(axis.direction.Normalized()), _cosine(std::cos(radians)), _sine(std::sin(radians)) {}
+
+VEKMathVector VEKMathTransformation::ApplyToVector(const VEKMathVector& vector) const {
+    return vector * _cosine + _axis.Cross(vector) * _sine + _axis * (_axis.Dot(vector) * (1.0 - _cosine));
+}
+
+void VEKMathBox::Add(const VEKMathPoint& point) {
+    low = Lowest(low, point);
+    high = Highest(high, point);
+}
+
+VEKMathBox VEKMathBox::Inflated(double margin) const {
+    const VEKMathVector growth{margin, margin, margin};
+    return {low - growth, high + growth};
+}
+
+double VEKMathBox::SquareDistanceTo(const VEKMathPoint& point) const {
+    return (Highest(low, Lowest(high, point)) - point).SquareNorm();
+}
+
+bool VEKMathBox::Meets(const VEKMathBox& box) const {
+    return !(low.x > box.high.x || low.y > box.high.y || low.z > box.high.z || box.low.x > high.x ||
+             box.low.y > high.y || box.low.z > high.z);
+}
+
+bool VEKMathBox::Meets(const VEKMathPlane& plane) const {
+    return std::abs(plane.SignedDistanceTo(GetCenter())) <= Absolute(plane.GetNormal()).Dot(high - low) / 2.0;
+}
+
+bool VEKMathBox::Meets(const VEKMathLine& line) const {
+    // A line that misses a box misses its outline as seen along one of the three axes.
+    const VEKMathVector half = (high - low) / 2.0;
+    const VEKMathVector slope = Absolute(line.direction);
+    const VEKMathVector moment = Absolute(line.direction.Cross(GetCenter() - line.origin));
+    return moment.x <= half.y * slope.z + half.z * slope.y && moment.y <= half.x * slope.z + half.z * slope.x &&
+           moment.z <= half.x * slope.y + half.y * slope.x;
+}

@@ -1,0 +1,221 @@
+// A surface known only by its triangles, with normals interpolated between their vertices.
+#include "geometry/MeshTopology.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+using Triangle = std::array<std::uint32_t, 3>;
+/// The shares of a triangle's three vertices in one of its points.
+using Weights = std::array<double, 3>;
+
+constexpr double Parallel = 1e-9;
+
+/// One end of the segment in which a plane cuts a triangle, keyed by the edge or vertex that it lies on.
+struct CutEnd {
+    std::uint64_t key;
+    VEKSurfacePoint place;
+};
+
+class MeshSurface final : public VEKSurface {
+public:
+    explicit MeshSurface(VEKMesh mesh) : _mesh(std::move(mesh)) {}
+
+    VEKSurfacePoint Project(const VEKMathPoint& point) const override {
+        VEKSurfacePoint nearest{_mesh.points.front(), _mesh.normals.front()};
+        double least = HUGE_VAL;
+        GetTree().Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
+                           [&](std::size_t index) {
+                               const Triangle& triangle = _mesh.triangles[index];
+                               const Weights weights = FindNearest(triangle, point);
+                               const double square = (Blend(_mesh.points, triangle, weights) - point).SquareNorm();
+                               if (square < least) {
+                                   least = square;
+                                   nearest = PlaceAt(triangle, weights);
+                               }
+                               return least;
+                           });
+        return nearest;
+    }
+
+    std::vector<double> Cross(const VEKMathLine& line) const override {
+        // Hits just beside a triangle count at the border, but give way to an exact one on its neighbour.
+        std::vector<std::pair<double, double>> hits;
+        GetTree().ForEachMeeting(line, [&](std::size_t index) {
+            const Triangle& triangle = _mesh.triangles[index];
+            const VEKMathVector normal = GetAreaNormal(triangle);
+            const double slope = normal.Dot(line.direction);
+            if (std::abs(slope) <= Parallel * normal.Norm() * line.direction.Norm())
+                return;
+            const double parameter = normal.Dot(_mesh.points[triangle[0]] - line.origin) / slope;
+            const VEKMathPoint point = line.origin + line.direction * parameter;
+            const double miss = Blend(_mesh.points, triangle, FindNearest(triangle, point)).DistanceTo(point);
+            if (miss <= VEKResolution)
+                hits.emplace_back(parameter, miss);
+        });
+        std::ranges::sort(hits);
+
+        std::vector<double> parameters;
+        double leastMiss = 0.0;
+        for (const auto& [parameter, miss] : hits) {
+            if (parameters.empty() || (parameter - parameters.back()) * line.direction.Norm() > VEKResolution) {
+                parameters.push_back(parameter);
+                leastMiss = miss;
+            } else if (miss < leastMiss) {
+                parameters.back() = parameter;
+                leastMiss = miss;
+            }
+        }
+        return parameters;
+    }
+
+    std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
+        std::vector<std::uint64_t> keys;
+        std::vector<VEKSurfacePoint> places;
+        std::unordered_set<std::uint64_t> edgesInPlane;
+        GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
+            if (const auto segment = CutTriangle(_mesh.triangles[triangle], plane, edgesInPlane)) {
+                for (const CutEnd& end : *segment) {
+                    keys.push_back(end.key);
+                    places.push_back(end.place);
+                }
+            }
+        });
+
+        std::vector<VEKSurfaceTrace> traces;
+        for (const VEKChain& chain : VEKChainLinks(keys)) {
+            VEKSurfaceTrace trace;
+            for (const std::size_t entry : chain.entries) {
+                trace.Extend(places[entry]);
+                trace.Extend(places[entry ^ 1]);
+            }
+            if (chain.closed)
+                trace.Close();
+            if (trace.points.size() > 1)
+                traces.push_back(std::move(trace));
+        }
+        return traces;
+    }
+
+    const std::vector<VEKWire_var>& GetBoundary() const override {
+        if (!_boundary)
+            _boundary = VEKFindBoundary(_mesh, GetWelded());
+        return *_boundary;
+    }
+
+    const VEKMesh& GetMesh() const override { return _mesh; }
+
+private:
+    static VEKMathVector Blend(const std::vector<VEKMathVector>& values, const Triangle& triangle,
+                               const Weights& weights) {
+        return values[triangle[0]] * weights[0] + values[triangle[1]] * weights[1] + values[triangle[2]] * weights[2];
+    }
+
+    VEKSurfacePoint PlaceAt(const Triangle& triangle, const Weights& weights) const {
+        return {Blend(_mesh.points, triangle, weights), Blend(_mesh.normals, triangle, weights).Normalized()};
+    }
+
+    static Weights OnSide(std::size_t side, double share) {
+        Weights weights{};
+        weights[side] = 1.0 - share;
+        weights[(side + 1) % 3] = share;
+        return weights;
+    }
+
+    VEKMathVector GetAreaNormal(const Triangle& triangle) const {
+        const VEKMathPoint& first = _mesh.points[triangle[0]];
+        return (_mesh.points[triangle[1]] - first).Cross(_mesh.points[triangle[2]] - first);
+    }
+
+    Weights FindNearest(const Triangle& triangle, const VEKMathPoint& point) const {
+        const VEKMathVector normal = GetAreaNormal(triangle);
+        Weights inside{};
+        Weights onBorder = OnSide(0, 0.0);
+        double least = HUGE_VAL;
+        for (std::size_t side = 0; side < 3; ++side) {
+            const VEKMathVector along = _mesh.points[triangle[(side + 1) % 3]] - _mesh.points[triangle[side]];
+            const VEKMathVector offset = point - _mesh.points[triangle[side]];
+            inside[(side + 2) % 3] = along.Cross(offset).Dot(normal);
+            const double reach = offset.Dot(along);
+            const double share = reach > 0.0 ? std::min(reach / along.SquareNorm(), 1.0) : 0.0;
+            if (const double square = (offset - along * share).SquareNorm(); square < least) {
+                least = square;
+                onBorder = OnSide(side, share);
+            }
+        }
+        if (std::ranges::min(inside) <= 0.0)
+            return onBorder;
+        const double total = inside[0] + inside[1] + inside[2];
+        return {inside[0] / total, inside[1] / total, inside[2] / total};
+    }
+
+    /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once.
+    std::optional<std::array<CutEnd, 2>> CutTriangle(const Triangle& triangle, const VEKMathPlane& plane,
+                                                     std::unordered_set<std::uint64_t>& edgesInPlane) const {
+        const std::vector<std::uint32_t>& welded = GetWelded();
+        const Triangle vertices{welded[triangle[0]], welded[triangle[1]], welded[triangle[2]]};
+        if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
+            return std::nullopt;
+        std::array<double, 3> heights{};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const double height = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
+            heights[corner] = std::abs(height) <= VEKResolution ? 0.0 : height;
+        }
+
+        std::array<CutEnd, 3> ends{};
+        std::size_t count = 0;
+        for (std::size_t side = 0; side < 3; ++side) {
+            const std::size_t next = (side + 1) % 3;
+            const std::uint64_t edge = VEKEdgeKey(vertices[side], vertices[next]);
+            const bool edgeInPlane = heights[side] == 0.0 && heights[next] == 0.0 && heights[(side + 2) % 3] != 0.0;
+            if (edgeInPlane && !edgesInPlane.insert(edge).second)
+                return std::nullopt;
+            if (heights[side] == 0.0)
+                ends[count++] = {VEKEdgeKey(vertices[side], vertices[side]), PlaceAt(triangle, OnSide(side, 0.0))};
+            else if (heights[side] * heights[next] < 0.0)
+                ends[count++] = {edge,
+                                 PlaceAt(triangle, OnSide(side, heights[side] / (heights[side] - heights[next])))};
+        }
+        if (count != 2)
+            return std::nullopt;
+        return std::array{ends[0], ends[1]};
+    }
+
+    const VEKBoxTree& GetTree() const {
+        if (!_tree) {
+            std::vector<VEKMathBox> boxes;
+            for (const Triangle& triangle : _mesh.triangles) {
+                VEKMathBox box;
+                for (const std::uint32_t vertex : triangle)
+                    box.Add(_mesh.points[vertex]);
+                boxes.push_back(box.Inflated(VEKResolution));
+            }
+            _tree.emplace(boxes);
+        }
+        return *_tree;
+    }
+
+    const std::vector<std::uint32_t>& GetWelded() const {
+        if (_welded.empty())
+            _welded = VEKWeld(_mesh.points);
+        return _welded;
+    }
+
+    VEKMesh _mesh;
+    mutable std::optional<VEKBoxTree> _tree;
+    mutable std::vector<std::uint32_t> _welded;
+    mutable std::optional<std::vector<VEKWire_var>> _boundary;
+};
+
+} // namespace
+
+VEKSurface_var VEKCreateMeshSurface(VEKMesh mesh) {
+    const auto hasVertices = [&](const Triangle& triangle) { return std::ranges::max(triangle) < mesh.points.size(); };
+    if (mesh.triangles.empty() || mesh.normals.size() != mesh.points.size() ||
+        !std::ranges::all_of(mesh.triangles, hasVertices) ||
+        !std::ranges::all_of(mesh.points, &VEKMathPoint::IsInModel) ||
+        !std::ranges::all_of(mesh.normals, &VEKMathVector::IsFinite))
+        return nullptr;
+    return std::make_shared<MeshSurface>(std::move(mesh));
+}

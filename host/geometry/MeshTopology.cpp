@@ -1,0 +1,170 @@
+// Welds a mesh, and works out its boundary and its measures.
+#include "geometry/MeshTopology.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+/// A smooth border is meshed with neither so sharp a turn nor so deep a sag, nor one turn so far above the next.
+constexpr double SharpTurn = VEKRadians(35.0);
+constexpr double DeepSag = 0.1;
+constexpr double SuddenTurnFactor = 4.0;
+
+/// The indices of the corners of a loop of points.
+std::vector<std::size_t> FindCorners(const std::vector<VEKMathPoint>& loop) {
+    const std::size_t count = loop.size();
+    const auto chord = [&](std::size_t from) { return loop[(from + 1) % count] - loop[from % count]; };
+    std::vector<double> turns;
+    for (std::size_t vertex = 0; vertex < count; ++vertex)
+        turns.push_back(chord(vertex + count - 1).AngleTo(chord(vertex)));
+
+    std::vector<std::size_t> corners;
+    for (std::size_t vertex = 0; vertex < count; ++vertex) {
+        const std::size_t before = (vertex + count - 1) % count;
+        const double turn = turns[vertex];
+        const double sag = std::min(chord(before).Norm(), chord(vertex).Norm()) * turn / 8.0;
+        const bool sudden = turn > SuddenTurnFactor * std::max(turns[before], turns[(vertex + 1) % count]);
+        if (turn > VEKCornerAngle && (turn > SharpTurn || sag > DeepSag || sudden))
+            corners.push_back(vertex);
+    }
+    return corners;
+}
+
+VEKWire_var MakeLoopWire(const std::vector<VEKMathPoint>& loop) {
+    std::vector<std::size_t> vertices = FindCorners(loop);
+    if (vertices.empty())
+        vertices.push_back(0);
+    vertices.push_back(vertices.front() + loop.size());
+
+    VEKListPtrVEKCurve edges;
+    for (std::size_t edge = 0; edge + 1 < vertices.size(); ++edge) {
+        std::vector<VEKMathPoint> points;
+        for (std::size_t point = vertices[edge]; point <= vertices[edge + 1]; ++point)
+            points.push_back(loop[point % loop.size()]);
+        edges.push_back(VEKCreatePolyline(points));
+    }
+    return VEKWire::Create(std::move(edges));
+}
+
+/// The two welded vertices of each edge that no second triangle shares.
+std::vector<std::uint64_t> FindFreeEdges(const VEKMesh& mesh, const std::vector<std::uint32_t>& welded) {
+    using Edge = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Edge> edges;
+    for (const auto& triangle : mesh.triangles) {
+        const std::uint32_t a = welded[triangle[0]], b = welded[triangle[1]], c = welded[triangle[2]];
+        if (a != b && b != c && c != a)
+            edges.insert(edges.end(), {{a, b}, {b, c}, {c, a}});
+    }
+    const auto key = [](const Edge& edge) { return VEKEdgeKey(edge.first, edge.second); };
+    std::ranges::sort(edges, {}, key);
+
+    std::vector<std::uint64_t> ends;
+    for (std::size_t edge = 0; edge < edges.size(); ++edge) {
+        const auto isTwin = [&](std::size_t other) { return key(edges[other]) == key(edges[edge]); };
+        if (!(edge > 0 && isTwin(edge - 1)) && !(edge + 1 < edges.size() && isTwin(edge + 1)))
+            ends.insert(ends.end(), {edges[edge].first, edges[edge].second});
+    }
+    return ends;
+}
+
+/// For each vertex, one vertex that stands for the connected piece it is in.
+std::vector<std::uint32_t> FindPieces(const VEKMesh& mesh) {
+    std::vector<std::uint32_t> parents = VEKWeld(mesh.points);
+    const auto root = [&](std::uint32_t vertex) {
+        while (parents[vertex] != vertex)
+            vertex = parents[vertex] = parents[parents[vertex]];
+        return vertex;
+    };
+    for (const auto& [a, b, c] : mesh.triangles) {
+        const std::uint32_t piece = root(a);
+        parents[root(b)] = piece;
+        parents[root(c)] = piece;
+    }
+    for (std::uint32_t vertex = 0; vertex < parents.size(); ++vertex)
+        parents[vertex] = root(vertex);
+    return parents;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
+    std::vector<VEKMathBox> boxes;
+    for (const VEKMathPoint& point : points)
+        boxes.push_back({point, point});
+    const VEKBoxTree tree(boxes);
+
+    constexpr std::uint32_t Unwelded = UINT32_MAX;
+    std::vector<std::uint32_t> welded(points.size(), Unwelded);
+    for (std::uint32_t index = 0; index < points.size(); ++index) {
+        if (welded[index] != Unwelded)
+            continue;
+        welded[index] = index;
+        tree.ForEachMeeting(boxes[index].Inflated(VEKResolution), [&](std::size_t other) {
+            if (welded[other] == Unwelded && points[other].DistanceTo(points[index]) < VEKResolution)
+                welded[other] = index;
+        });
+    }
+    return welded;
+}
+
+std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
+    std::vector<std::size_t> order(ends.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t end) { return ends[end]; });
+    std::vector<std::optional<std::size_t>> partners(ends.size());
+    for (std::size_t rank = 1; rank < order.size(); ++rank) {
+        const std::size_t a = order[rank - 1], b = order[rank];
+        if (ends[a] == ends[b] && !partners[a]) {
+            partners[a] = b;
+            partners[b] = a;
+        }
+    }
+
+    std::vector<VEKChain> chains;
+    std::vector<bool> taken(ends.size() / 2);
+    // Open chains go first, from their loose ends; what is left then are loops.
+    for (const bool closed : {false, true}) {
+        for (std::size_t start = 0; start < ends.size(); ++start) {
+            if (taken[start / 2] || partners[start].has_value() != closed)
+                continue;
+            chains.push_back({{}, closed});
+            for (std::optional<std::size_t> end = start; end && !taken[*end / 2]; end = partners[*end ^ 1]) {
+                taken[*end / 2] = true;
+                chains.back().entries.push_back(*end);
+            }
+        }
+    }
+    return chains;
+}
+
+std::vector<VEKWire_var> VEKFindBoundary(const VEKMesh& mesh, const std::vector<std::uint32_t>& welded) {
+    const std::vector<std::uint64_t> ends = FindFreeEdges(mesh, welded);
+    std::vector<VEKWire_var> boundary;
+    for (const VEKChain& chain : VEKChainLinks(ends)) {
+        std::vector<VEKMathPoint> loop;
+        for (const std::size_t entry : chain.entries)
+            loop.push_back(mesh.points[ends[entry]]);
+        if (VEKWire_var wire = chain.closed ? MakeLoopWire(loop) : nullptr)
+            boundary.push_back(std::move(wire));
+    }
+    return boundary;
+}
+
+double VEKMesh::GetArea() const {
+    double area = 0.0;
+    for (const auto& [a, b, c] : triangles)
+        area += (points[b] - points[a]).Cross(points[c] - points[a]).Norm() / 2.0;
+    return area;
+}
+
+double VEKMesh::GetVolume() const {
+    const std::vector<std::uint32_t> pieces = FindPieces(*this);
+    std::vector<double> volumes(points.size());
+    for (const auto& [a, b, c] : triangles) {
+        const VEKMathPoint& apex = points[pieces[a]];
+        volumes[pieces[a]] += (points[a] - apex).Dot((points[b] - apex).Cross(points[c] - apex)) / 6.0;
+    }
+    return std::accumulate(volumes.begin(), volumes.end(), 0.0,
+                           [](double sum, double volume) { return sum + std::abs(volume); });
+}

@@ -1,0 +1,150 @@
+// How a wire is put together, and what follows from its edges alone.
+#include "geometry/Wire.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The sag of the spans. It grows with a very long wire, which keeps their number bounded.
+constexpr double SpanSag = 0.005;
+constexpr double SpanSagPerLength = 1e-7;
+
+VEKMathTangent StartOf(const VEKCurve_var& edge) {
+    return edge->Evaluate(0.0);
+}
+
+VEKMathTangent EndOf(const VEKCurve_var& edge) {
+    return edge->Evaluate(edge->GetLength());
+}
+
+bool Follows(const VEKCurve_var& before, const VEKCurve_var& after) {
+    return EndOf(before).point.DistanceTo(StartOf(after).point) < VEKResolution;
+}
+
+bool RunsStraight(const std::vector<VEKMathPoint>& points, double length) {
+    const VEKMathVector chord = points.back() - points.front();
+    const VEKMathDirection direction = chord.Normalized();
+    return length - chord.Norm() < VEKResolution && std::ranges::all_of(points, [&](const VEKMathPoint& point) {
+               return (point - points.front()).Cross(direction).Norm() < VEKResolution;
+           });
+}
+
+} // namespace
+
+VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
+    if (edges.empty() || std::ranges::count(edges, nullptr) > 0)
+        return nullptr;
+    for (std::size_t edge = 1; edge < edges.size(); ++edge)
+        if (!Follows(edges[edge - 1], edges[edge]))
+            return nullptr;
+    return VEKWire_var(new VEKWire(std::move(edges)));
+}
+
+VEKWire::VEKWire(VEKListPtrVEKCurve edges)
+    : _edges(std::move(edges)), _edgeStarts{0.0}, _closed(Follows(_edges.back(), _edges.front())) {
+    for (const VEKCurve_var& edge : _edges)
+        _edgeStarts.push_back(_edgeStarts.back() + edge->GetLength());
+    FindCorners();
+
+    const double sag = std::max(SpanSag, SpanSagPerLength * GetLength());
+    for (std::size_t index = 0; index < _edges.size(); ++index) {
+        const VEKCurve& edge = *_edges[index];
+        const double start = _edgeStarts[index];
+        const std::vector<double> samples = edge.Sample(sag);
+        for (std::size_t to = 1; to < samples.size(); ++to)
+            _spans.push_back({&edge, start, start + samples[to - 1], start + samples[to],
+                              to == 1 ? edge.Evaluate(0.0) : _spans.back().end, edge.Evaluate(samples[to])});
+    }
+
+    std::vector<VEKMathBox> boxes;
+    for (const VEKSpan& span : _spans) {
+        boxes.push_back(span.GetBox());
+        _polyline.push_back(span.start.point);
+    }
+    _polyline.push_back(_closed ? _spans.front().start.point : _spans.back().end.point);
+    _tree = VEKBoxTree(boxes);
+    _straight = RunsStraight(_polyline, GetLength());
+}
+
+void VEKWire::FindCorners() {
+    for (std::size_t vertex = _closed ? 0 : 1; vertex < _edges.size(); ++vertex)
+        if (IsCorner(vertex))
+            _corners.push_back(_edgeStarts[vertex]);
+}
+
+bool VEKWire::IsCorner(std::size_t vertex) const {
+    const VEKCurve_var& before = vertex == 0 ? _edges.back() : _edges[vertex - 1];
+    return EndOf(before).direction.AngleTo(StartOf(_edges[vertex]).direction) > VEKCornerAngle;
+}
+
+const VEKListPtrVEKCurve& VEKWire::GetEdges() const {
+    return _edges;
+}
+
+double VEKWire::GetEdgeStart(std::size_t edge) const {
+    return _edgeStarts[edge];
+}
+
+std::size_t VEKWire::GetEdgeAt(double abscissa) const {
+    const auto second = _edgeStarts.begin() + 1;
+    return std::upper_bound(second, _edgeStarts.end() - 1, abscissa) - second;
+}
+
+double VEKWire::GetLength() const {
+    return _edgeStarts.back();
+}
+
+bool VEKWire::IsClosed() const {
+    return _closed;
+}
+
+bool VEKWire::IsStraight() const {
+    return _straight;
+}
+
+const std::vector<double>& VEKWire::GetCorners() const {
+    return _corners;
+}
+
+VEKMathTangent VEKWire::Evaluate(double abscissa) const {
+    const double length = GetLength();
+    if (_closed && (abscissa < 0.0 || abscissa > length))
+        abscissa -= length * std::floor(abscissa / length);
+    abscissa = abscissa > 0.0 ? std::min(abscissa, length) : 0.0;
+    const std::size_t edge = GetEdgeAt(abscissa);
+    return _edges[edge]->Evaluate(abscissa - _edgeStarts[edge]);
+}
+
+std::vector<double> VEKWire::Sample(double sag) const {
+    std::vector<double> abscissae;
+    for (std::size_t edge = 0; edge < _edges.size(); ++edge) {
+        for (const double abscissa : _edges[edge]->Sample(sag))
+            abscissae.push_back(_edgeStarts[edge] + abscissa);
+        abscissae.pop_back();
+    }
+    abscissae.push_back(GetLength());
+    return abscissae;
+}
+
+const std::vector<VEKMathPoint>& VEKWire::GetPolyline() const {
+    return _polyline;
+}
+
+VEKListPtrVEKCurve VEKWire::GetTangentChain(const VEKCurve_var& edge) const {
+    const std::size_t count = _edges.size();
+    std::size_t index = std::ranges::find(_edges, edge) - _edges.begin();
+    if (index == count)
+        return {};
+    if (_corners.empty())
+        return _edges;
+
+    const auto startsChain = [&](std::size_t vertex) { return (vertex == 0 && !_closed) || IsCorner(vertex); };
+    while (!startsChain(index))
+        index = (index + count - 1) % count;
+    VEKListPtrVEKCurve chain;
+    do {
+        chain.push_back(_edges[index]);
+        index = (index + 1) % count;
+    } while (!startsChain(index));
+    return chain;
+}
