@@ -130,11 +130,15 @@ std::vector<std::pair<double, double>> VEKWire::FindContacts(const VEKWire& othe
     for (const VEKSpan& span : _spans) {
         other._tree.ForEachMeeting(span.GetBox(), [&](std::size_t index) {
             const VEKSpan& target = other._spans[index];
-            const VEKNearest nearest = span.Approach([&](const VEKMathPoint& point) {
+            const auto offset = [&](const VEKMathPoint& point) {
                 return point - target.Evaluate(target.Project(point).abscissa).point;
-            });
-            if (nearest.squareDistance <= VEKResolution * VEKResolution)
-                contacts.emplace_back(nearest.abscissa, target.Project(span.Evaluate(nearest.abscissa).point).abscissa);
+            };
+            // Spans that overlap have no one nearest place, so the ends are tried too.
+            for (const double abscissa : {span.from, span.Approach(offset).abscissa, span.to}) {
+                const VEKNearest foot = target.Project(span.Evaluate(abscissa).point);
+                if (foot.squareDistance <= VEKResolution * VEKResolution)
+                    contacts.emplace_back(abscissa, foot.abscissa);
+            }
         });
     }
     return contacts;

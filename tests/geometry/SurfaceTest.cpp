@@ -1,0 +1,130 @@
+// Planes, extrusions and meshes. A mesh must answer as the extrusion that it was taken from does, within its sag.
+#include "Shapes.h"
+
+using namespace shapes;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+constexpr VEKMathVector Up{0, 0, 20};
+
+double LengthOf(const VEKSurfaceTrace& trace) {
+    double length = trace.closed ? trace.points.back().point.DistanceTo(trace.points.front().point) : 0.0;
+    for (std::size_t to = 1; to < trace.points.size(); ++to)
+        length += trace.points[to].point.DistanceTo(trace.points[to - 1].point);
+    return length;
+}
+
+/// The parameter says whether the extrusion is replaced by its mesh.
+class BoundedSurface : public testing::TestWithParam<bool> {
+protected:
+    VEKSurface_var Extrude(const VEKWire_var& wire, const VEKMathVector& vector = Up) const {
+        const VEKSurface_var extrusion = VEKCreateExtrusion(wire, vector);
+        return GetParam() ? VEKCreateMeshSurface(extrusion->GetMesh()) : extrusion;
+    }
+
+    const double _tolerance = GetParam() ? 0.01 : Exact;
+};
+
+INSTANTIATE_TEST_SUITE_P(ExactAndMeshed, BoundedSurface, testing::Bool());
+
+TEST_P(BoundedSurface, ProjectsOntoItsFaceOrItsBorder) {
+    const VEKSurface_var cylinder = Extrude(Arc(10));
+    EXPECT_THAT(cylinder->Project({6.3, 8.4, 5}).point, IsAt({6, 8, 5}, 3 * _tolerance));
+    EXPECT_THAT(cylinder->Project({6.3, 8.4, 5}).normal, IsAt({0.6, 0.8, 0}, _tolerance / 4));
+    EXPECT_THAT(cylinder->Project({5.7, 7.6, 50}).point, IsAt({6, 8, 20}, 3 * _tolerance));
+    EXPECT_THAT(Extrude(Path({{}, {10, 0, 0}}), {10, 10, 0})->Project({0, 4, 3}).point, IsAt({2, 2, 0}));
+}
+
+TEST_P(BoundedSurface, LineCrossesEachSheetOnce) {
+    const VEKSurface_var cylinder = Extrude(Arc(10));
+    EXPECT_THAT(cylinder->Cross({{0, 6, 5}, {2, 0, 0}}), AreNumbers({-4, 4}, _tolerance));
+    EXPECT_THAT(cylinder->Cross({{0, 0, 20}, VEKMathI}), AreNumbers({-10, 10}, _tolerance));
+    EXPECT_THAT(cylinder->Cross({{0, 0, 15}, {1, 0, 1}}), AreNumbers({-10}, _tolerance));
+    EXPECT_THAT(cylinder->Cross({{10, 0, 0}, VEKMathK}), ElementsAre());
+}
+
+TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
+    const struct {
+        const char* name;
+        VEKWire_var wire;
+        VEKMathPlane plane;
+        std::vector<double> lengths;
+        bool closed;
+    } cases[] = {
+        {"across", Arc(10), {{0, 0, 7}, VEKMathK}, {20 * VEKPI}, true},
+        {"just below", Arc(10), {{0, 0, -0.0005}, VEKMathK}, {20 * VEKPI}, true},
+        {"just above", Square(), {{0, 0, 20.0005}, VEKMathK}, {40}, true},
+        {"well above", Square(), {{0, 0, 20.01}, VEKMathK}, {}, false},
+        {"along the seam", Arc(10), {{}, VEKMathJ}, {20, 20}, false},
+        {"just beside a side", Arc(10, 90), {{0, -0.0005, 0}, VEKMathJ}, {20}, false},
+        {"half an ellipse over the seam", Arc(10), {{}, {-1, 0, 1}}, {38.202}, false},
+        {"through both borders", Square(), {{5, 0, 10}, {-4, 0, 1}}, {std::hypot(5, 20), std::hypot(5, 20)}, false},
+    };
+    for (const auto& [name, wire, plane, lengths, closed] : cases) {
+        std::vector<double> found;
+        for (const VEKSurfaceTrace& trace : Extrude(wire)->Cut(plane)) {
+            found.push_back(LengthOf(trace));
+            EXPECT_EQ(trace.closed, closed) << name;
+            for (const VEKSurfacePoint& place : trace.points)
+                EXPECT_NEAR(plane.SignedDistanceTo(place.point), 0, VEKResolution) << name;
+        }
+        EXPECT_THAT(found, AreNumbers(lengths, 0.02)) << name;
+    }
+}
+
+TEST_P(BoundedSurface, BoundaryIsSplitAtItsCornersOnly) {
+    const VEKSurface_var sheet = Extrude(Arc(10, 90));
+    ASSERT_THAT(sheet->GetBoundary(), SizeIs(1));
+    EXPECT_THAT(sheet->GetBoundary()[0]->GetEdges(), SizeIs(4));
+    EXPECT_NEAR(sheet->GetBoundary()[0]->GetLength(), 40 + 10 * VEKPI, _tolerance);
+
+    for (const auto& [wire, corners] : {std::pair{Arc(10), 0}, {Square(), 4}}) {
+        const VEKSurface_var tube = Extrude(wire);
+        ASSERT_THAT(tube->GetBoundary(), SizeIs(2));
+        for (const VEKWire_var& rim : tube->GetBoundary()) {
+            EXPECT_TRUE(rim->IsClosed());
+            EXPECT_THAT(rim->GetCorners(), SizeIs(corners));
+        }
+    }
+}
+
+TEST(Surface, DegenerateInputGivesNoSurface) {
+    EXPECT_EQ(VEKCreatePlane({}, {}), nullptr);
+    EXPECT_EQ(VEKCreateExtrusion(Arc(1), {}), nullptr);
+    EXPECT_EQ(VEKCreateExtrusion(Arc(1), {0, 0, 1e200}), nullptr);
+    EXPECT_EQ(VEKCreateExtrusion(Path({{}, VEKMathK}), Up), nullptr);
+    EXPECT_EQ(VEKCreateMeshSurface({}), nullptr);
+    EXPECT_EQ(VEKCreateMeshSurface({{{}, VEKMathI}, {VEKMathK, VEKMathK}, {{0, 1, 2}}}), nullptr);
+}
+
+TEST(Surface, PlanesMeetInALineCentredOnTheCuttingOrigin) {
+    const VEKSurface_var plane = VEKCreatePlane({0, 0, 3}, Up);
+    const std::vector<VEKSurfaceTrace> traces = plane->Cut({{0, 7, 0}, {1, 0, 1}});
+    ASSERT_THAT(traces, SizeIs(1));
+    EXPECT_THAT((traces[0].points[0].point + traces[0].points[1].point) / 2, IsAt({-3, 7, 3}));
+    EXPECT_THAT(plane->Cut({{}, VEKMathK}), SizeIs(0));
+}
+
+TEST(Mesh, ExtrusionKeepsItsAreaAtAnyScale) {
+    for (const double radius : {0.1, 10.0, 1e6})
+        EXPECT_NEAR(VEKCreateExtrusion(Arc(radius), Up)->GetMesh().GetArea() / (40 * VEKPI * radius), 1, 0.001);
+}
+
+TEST(Mesh, VolumeAddsPiecesThatTurnOppositeWays) {
+    VEKMesh mesh;
+    // Every triangle has its own vertices, and the second tetrahedron is the first's mirror image.
+    for (const double side : {1.0, -1.0}) {
+        const VEKMathPoint corners[] = {{side, 0, 0}, {7 * side, 0, 0}, {side, 1, 0}, {side, 0, 1}};
+        for (const int corner : {0, 2, 1, 0, 1, 3, 0, 3, 2, 1, 2, 3})
+            mesh.points.push_back(corners[corner]);
+    }
+    for (std::uint32_t first = 0; first < mesh.points.size(); first += 3)
+        mesh.triangles.push_back({first, first + 1, first + 2});
+    mesh.normals.resize(mesh.points.size(), VEKMathK);
+    EXPECT_NEAR(mesh.GetVolume(), 2, Exact);
+    EXPECT_THAT(VEKCreateMeshSurface(mesh)->GetBoundary(), SizeIs(0));
+}
+
+} // namespace
