@@ -1,9 +1,7 @@
 // Plays scenarios, the language of docs/scenarios.md, on an application.
 #pragma once
 
-#include "workbench/User.h"
-
-#include <iosfwd>
+#include "scenario/Stage.h"
 
 /// The exit codes of a scenario that stops early.
 namespace ScenarioExit {
@@ -37,10 +35,9 @@ public:
     /// Plays each line before it reads the next, and stops at the first that fails.
     ScenarioResult Play(std::istream& in);
     ScenarioResult PlayFile(const std::filesystem::path& file);
+    /// For finding things by the names that scenarios use.
+    const Scenario::Stage& GetStage() const { return _stage; }
 
 private:
-    VEKApplicationFrame& _application;
-    VEKUser& _user;
-    std::ostream& _out;
-    VEKString _messageKey;
+    Scenario::Stage _stage;
 };
