@@ -222,7 +222,8 @@ Answer Dimensions(Stage& stage) {
 
 Query Highlighted(Stage& stage, Words& words) {
     const VEKISpecObject_var element = stage.GetElement(words.Word("the name of an element"));
-    return {Shape::Text, [&stage, element] { return YesNo(stage.application.GetEditor().GetHSO()->Contains(element)); }};
+    return {Shape::Text,
+            [&stage, element] { return YesNo(stage.application.GetEditor().GetHSO()->Contains(element)); }};
 }
 
 // The command and the application.

@@ -125,9 +125,9 @@ struct StepRow {
 };
 
 constexpr StepRow Steps[] = {
-    {"start", Start}, {"edit", Edit}, {"pick", Pick}, {"click", Click}, {"check", Check}, {"choose", Choose},
-    {"set", Set},     {"menu", Menu}, {"flip", Flip}, {"drag", Drag},   {"undo", Undo},   {"redo", Redo},
-    {"host", Host},
+    {"start", Start},   {"edit", Edit}, {"pick", Pick}, {"click", Click}, {"check", Check},
+    {"choose", Choose}, {"set", Set},   {"menu", Menu}, {"flip", Flip},   {"drag", Drag},
+    {"undo", Undo},     {"redo", Redo}, {"host", Host},
 };
 
 Action Try(Stage& stage, Words& words) {

@@ -124,9 +124,7 @@ VEKDlgWidgets MatchWidgets(const VEKDlgWidgets& all, std::string_view name) {
         return {};
     if (ordinal > 0)
         return {matches[ordinal - 1]};
-    if (ShareParent(matches))
-        matches.resize(1);
-    return matches;
+    return ShareParent(matches) ? VEKDlgWidgets{matches.front()} : matches;
 }
 
 VEKDialog& ResolveWidget(const VEKDlgWidgets& all, std::string_view name) {
