@@ -1,0 +1,216 @@
+// The sections of the circle sweeps.
+#include "geometry/sweep/Touches.h"
+
+#include <algorithm>
+
+namespace VEKSweeping {
+namespace {
+
+/// A guide this near to a tangency surface lies on it; the surface may be a mesh.
+constexpr double OnSurfaceTolerance = 0.1;
+
+double RadiusAt(const Job& job, const Station& station) {
+    const double radius = job.walk.ValueOf(*job.definition.radius, station);
+    if (radius < 0.0)
+        Fail("NegativeRadius", {InputOf(*job.definition.radius, "The radius")}, station.points[0]);
+    return radius;
+}
+
+/// From the first guide to a point: right-handed about the direction of sweeping for sense 1, else the other way.
+Arc ArcTo(const Station& station, const VEKMathPoint& centre, const VEKMathPoint& to, int sense) {
+    const VEKMathVector spoke = station.points[0] - centre;
+    const double angle = std::atan2(spoke.Cross(to - centre).Dot(station.tangent) * sense, spoke.Dot(to - centre));
+    return {centre, spoke, station.tangent, (angle < 0.0 ? angle + FullTurn : angle) * sense};
+}
+
+/// From angle 1 to angle 2, both counted from the spoke, and once round at most.
+Arc BetweenAngles(const Job& job, const Station& station, const VEKMathPoint& centre, const VEKMathVector& spoke) {
+    const double from = VEKRadians(job.walk.ValueOf(job.definition.angles[0], station));
+    const double to = VEKRadians(job.walk.ValueOf(job.definition.angles[1], station));
+    return {centre, Turned(spoke, station.tangent, from), station.tangent, std::clamp(to - from, -FullTurn, FullTurn)};
+}
+
+/// An arc that changes its sense from one section to the next has been straight in between.
+bool Flips(const Section* neighbour, int sense) {
+    return neighbour && SignOf(std::get<Arc>(neighbour->shape).radians) != sense;
+}
+
+VEKMathDirection NormalUnderGuide(const Job& job, const Station& station) {
+    const VEKSweepInput& surface = job.definition.reference;
+    const VEKMathPoint& point = station.points[0];
+    if (SurfaceOf(surface).Project(point).point.DistanceTo(point) > OnSurfaceTolerance)
+        Fail("GuideOffSurface", {job.definition.guides[0], surface}, point);
+    return NormalInPlane(job, surface, {point, station.tangent});
+}
+
+Solvers ThroughThreeGuides(const Job& job) {
+    return {{[&job](const Station& station, const Section* neighbour) {
+        const auto& guides = job.definition.guides;
+        const auto& points = station.points;
+        DirectionTo(job, station, 2, guides[2]);
+        const VEKMathVector a = points[1] - points[0];
+        const VEKMathVector b = points[2] - points[0];
+        const VEKMathVector normal = a.Cross(b);
+        const int sense = SignOf(normal.Dot(station.tangent));
+        if (AreCollinear(points[0], points[1], points[2]) || Flips(neighbour, sense))
+            Fail("GuidesCollinear", {guides[0], guides[1], guides[2]}, points[1]);
+        const VEKMathVector toCentre =
+            (b * a.SquareNorm() - a * b.SquareNorm()).Cross(normal) / (2.0 * normal.SquareNorm());
+        return ArcTo(station, points[0] + toCentre, points[2], sense);
+    }}};
+}
+
+Solvers ThroughTwoGuides(const Job& job) {
+    // The side of the chord on which the centre lies, and the sense of the arc; the two short arcs come first.
+    constexpr std::pair<int, int> Placements[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    Solvers solvers;
+    for (const std::pair<int, int>& placement : Placements) {
+        const auto solve = [&job, placement](const Station& station, const Section*) {
+            const auto& guides = job.definition.guides;
+            const VEKMathVector sideways = station.tangent.Cross(DirectionTo(job, station, 1, guides[1]));
+            const VEKMathPoint middle = VEKInterpolate(station.points[0], station.points[1], 0.5);
+            const double half = middle.DistanceTo(station.points[0]);
+            const double radius = RadiusAt(job, station);
+            if (radius < half - VEKResolution)
+                Fail("RadiusTooSmall", {guides[0], guides[1]}, middle);
+            const double offset = radius > half + MinSeparation ? std::sqrt(radius * radius - half * half) : 0.0;
+            return ArcTo(station, middle + sideways * (offset * placement.first), station.points[1], placement.second);
+        };
+        solvers.push_back({solve, {static_cast<int>(solvers.size()) + 1}});
+    }
+    return solvers;
+}
+
+Solvers AboutCentreFromReference(const Job& job) {
+    return {{[&job](const Station& station, const Section*) {
+        const VEKSweepDefinition& definition = job.definition;
+        const VEKMathPoint& centre = station.points[0];
+        const double radius = definition.radius ? RadiusAt(job, station) : centre.DistanceTo(station.points[1]);
+        const VEKMathVector spoke = DirectionTo(job, station, 1, definition.reference) * radius;
+        // A volume has no angles to give.
+        return definition.volume ? Arc{centre, spoke, station.tangent, FullTurn}
+                                 : BetweenAngles(job, station, centre, spoke);
+    }}};
+}
+
+/// A full circle may start anywhere, so its start is carried along without any twist but what closes a loop.
+Solvers AboutCentre(const Job& job) {
+    const std::vector<Station>& stations = job.walk.GetStations();
+    const VEKMathDirection& heading = stations.front().tangent;
+    std::vector<VEKMathDirection> spokes{heading.Perpendicular()};
+    for (std::size_t to = 1; to < stations.size(); ++to)
+        spokes.push_back(Swung(spokes.back(), stations[to - 1].tangent, stations[to].tangent));
+    const VEKMathDirection returned = Swung(spokes.back(), stations.back().tangent, heading);
+    const double twist =
+        job.walk.IsLoop() ? std::atan2(returned.Cross(spokes.front()).Dot(heading), returned.Dot(spokes.front())) : 0.0;
+
+    return {{[&job, spokes, twist](const Station& station, const Section*) {
+        const std::size_t before = job.walk.IndexAt(station.abscissa);
+        const Range range = job.walk.GetRange();
+        const VEKMathDirection carried = Swung(spokes[before], job.walk.GetStations()[before].tangent, station.tangent);
+        const VEKMathDirection spoke =
+            Turned(carried, station.tangent, twist * (station.abscissa - range.low) / range.GetLength());
+        return Arc{station.points[0], spoke * RadiusAt(job, station), station.tangent, FullTurn};
+    }}};
+}
+
+/// `way` tells in which of its two directions the arc leaves along the surface.
+Arc LeaveSurface(const Job& job, const Station& station, const Section* neighbour, int way) {
+    const VEKMathPoint& from = station.points[0];
+    const VEKMathPoint& to = station.points[1];
+    const VEKMathDirection normal = NormalUnderGuide(job, station);
+    const double rise = DirectionTo(job, station, 1, job.definition.guides[1]).Dot(normal);
+    const int sense = -way * SignOf(rise);
+    if (std::abs(rise) < ParallelSine || Flips(neighbour, sense))
+        Fail("LimitOnTangent", {job.definition.guides[1], job.definition.reference}, to);
+    return ArcTo(station, from + normal * (from.DistanceTo(to) / (2.0 * rise)), to, sense);
+}
+
+Solvers LeavingSurface(const Job& job) {
+    const Station& start = job.walk.GetStations().front();
+    const int shortWay =
+        SignOf(start.tangent.Cross(NormalUnderGuide(job, start)).Dot(start.points[1] - start.points[0]));
+    Solvers solvers;
+    for (const int way : {shortWay, -shortWay})
+        solvers.push_back({[&job, way](const Station& station, const Section* neighbour) {
+                               return LeaveSurface(job, station, neighbour, way);
+                           },
+                           {way}});
+    return solvers;
+}
+
+/// Where the circles of the radius through the first guide touch the surface, from one side of it.
+std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side) {
+    const VEKMathPoint& from = station.points[0];
+    const double radius = RadiusAt(job, station);
+    std::vector<Touch> touches =
+        Outline(job.definition.reference, station, from).FindZeros([&](const VEKSurfacePoint& at) {
+            return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius;
+        });
+    std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < OnSurfaceTolerance; });
+    return touches;
+}
+
+[[noreturn]] void FailWithoutArc(const Job& job, const Station& station) {
+    Fail("NoTangentArc", {job.definition.guides[0], job.definition.reference}, station.points[0]);
+}
+
+Solver FollowCircleTouch(const Job& job, const VEKMathPoint& first, int side, int sense) {
+    return {[&job, first, side, sense](const Station& station, const Section* neighbour) {
+        const std::vector<Touch> touches = FindCircleTouches(job, station, side);
+        const Touch* touch =
+            FindNearest(touches, neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first);
+        if (!touch)
+            FailWithoutArc(job, station);
+        return ArcTo(station, touch->point + touch->normal * (RadiusAt(job, station) * side), touch->point, sense);
+    }};
+}
+
+Solvers ReachingSurface(const Job& job) {
+    const Station& start = job.walk.GetStations().front();
+    Solvers solvers;
+    for (const int side : {1, -1}) {
+        std::vector<Touch> touches = FindCircleTouches(job, start, side);
+        std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(start.points[0]); });
+        for (const Touch& touch : touches) {
+            const int shortSense = SignOf(touch.normal.Cross(start.points[0] - touch.point).Dot(start.tangent) * side);
+            for (const int shortness : {1, -1}) {
+                solvers.push_back(FollowCircleTouch(job, touch.point, side, shortSense * shortness));
+                // The first value puts the short arcs before the long ones, and tells the two sides apart.
+                solvers.back().orientations = {shortness * 2 + side, shortSense};
+            }
+        }
+    }
+    if (solvers.empty())
+        FailWithoutArc(job, start);
+    RankSolvers(solvers);
+    return solvers;
+}
+
+Solvers RestingOnSurface(const Job& job) {
+    Solvers solvers;
+    for (const int side : {1, -1})
+        solvers.push_back({[&job, side](const Station& station, const Section*) {
+                               const VEKMathVector toCentre =
+                                   NormalUnderGuide(job, station) * (RadiusAt(job, station) * side);
+                               return BetweenAngles(job, station, station.points[0] + toCentre, -toCentre);
+                           },
+                           {side}});
+    return solvers;
+}
+
+} // namespace
+
+Solvers SolveCircle(const Job& job) {
+    switch (static_cast<VEKCircleType>(job.definition.type)) {
+    case VEKCircleType::ThreeGuides: return ThroughThreeGuides(job);
+    case VEKCircleType::TwoGuidesAndRadius: return ThroughTwoGuides(job);
+    case VEKCircleType::CentreAndAngles: return AboutCentreFromReference(job);
+    case VEKCircleType::CentreAndRadius: return AboutCentre(job);
+    case VEKCircleType::TwoGuidesAndTangency: return LeavingSurface(job);
+    case VEKCircleType::GuideAndTangency: return ReachingSurface(job);
+    default: return RestingOnSurface(job);
+    }
+}
+
+} // namespace VEKSweeping

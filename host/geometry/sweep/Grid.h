@@ -1,0 +1,55 @@
+// A solution as a grid of points: a row for each section, a column for each point that is followed along the sweep.
+#pragma once
+
+#include "geometry/sweep/Track.h"
+
+namespace VEKSweeping {
+
+/// The mesh strays from the exact surface by up to this much across the sweep, and as much again along it.
+inline constexpr double MeshSag = 0.007;
+/// Radians by which the mesh turns from one facet to the next at most, which keeps measures true on small radii.
+inline constexpr double MeshTurn = 0.13;
+/// A sweep that needs more points than this fails.
+inline constexpr std::size_t MaxMeshPoints = 2'000'000;
+
+struct Row {
+    /// As at the row's station.
+    double abscissa = 0.0;
+    VEKMathPoint origin;
+    VEKMathDirection tangent;
+    Bend bend = Bend::None;
+    std::vector<VEKMathPoint> points;
+
+    /// The length of the section.
+    double GetExtent() const;
+};
+
+using Rows = std::vector<Row>;
+
+/// The shares at which every section of a solution is sampled. A corner of the profile has two columns.
+class Columns {
+public:
+    explicit Columns(const Track& track);
+
+    std::size_t GetCount() const { return _shares.size(); }
+    /// Whether every section ends where it starts.
+    bool AreClosed() const { return _closed; }
+    Row Sample(const Section& section) const;
+
+private:
+    void SetShares(std::vector<double> shares, const Track& track);
+    std::vector<double> SplitWhereWarped(const Track& track) const;
+
+    std::vector<double> _shares;
+    /// The points of the profile as drawn, when the sections are placed profiles.
+    std::vector<VEKMathPoint> _profile;
+    bool _closed = false;
+};
+
+/// Rows close enough together for the mesh's tolerance. Fails where the section jumps or turns inside out.
+Rows SampleRows(const Track& track, const Columns& columns);
+
+/// The longest way that a point goes from one row to another.
+double DistanceBetween(const Row& a, const Row& b);
+
+} // namespace VEKSweeping

@@ -1,0 +1,145 @@
+// The sections of the line sweeps that touch one surface or two.
+#include "geometry/sweep/Touches.h"
+
+#include <algorithm>
+
+namespace VEKSweeping {
+namespace {
+
+/// On which hand the surface's normal lies, seen along a line that touches it. A solution keeps its side.
+int SideOf(const Touch& touch, const VEKMathVector& heading, const Station& station) {
+    return SignOf(heading.Cross(touch.normal).Dot(station.tangent));
+}
+
+/// Of the tangents from a point with the given side, the one that touches nearest to the hint.
+std::optional<Touch> FollowTangent(const Outline& outline, const Station& station, const VEKMathPoint& from, int side,
+                                   const VEKMathPoint& hint) {
+    std::vector<Touch> touches = outline.FindTangents(from);
+    std::erase_if(touches, [&](const Touch& touch) { return SideOf(touch, touch.point - from, station) != side; });
+    const Touch* nearest = FindNearest(touches, hint);
+    return nearest ? std::optional(*nearest) : std::nullopt;
+}
+
+/// The neighbour's segment as it would lie at a station; the start's own when there is no neighbour.
+Segment Foresee(const Section* neighbour, const Station& station, const Segment& start) {
+    if (!neighbour)
+        return start;
+    const auto& segment = std::get<Segment>(neighbour->shape);
+    return {neighbour->station.Carry(segment.from, station), neighbour->station.Carry(segment.to, station)};
+}
+
+using TouchPair = std::array<Touch, 2>;
+
+/// The outlines of both surfaces in one section plane.
+class OutlinePair {
+public:
+    OutlinePair(const Job& job, const Station& station)
+        : _station(station), _first(job.definition.reference, station, station.origin),
+          _second(job.definition.secondSurface, station, station.origin) {}
+
+    /// Draws tangents to and fro between the outlines, which settle quickly on a common one. The sides are those seen
+    /// from the first outline towards the second.
+    std::optional<TouchPair> Settle(Segment guess, int firstSide, int secondSide) const {
+        constexpr int MaxRounds = 12;
+        for (int round = 0; round < MaxRounds; ++round) {
+            const std::optional<Touch> to = FollowTangent(_second, _station, guess.from, secondSide, guess.to);
+            const std::optional<Touch> from =
+                to ? FollowTangent(_first, _station, to->point, -firstSide, guess.from) : std::nullopt;
+            if (!from)
+                break;
+            if (from->point.DistanceTo(guess.from) < VEKResolution)
+                return TouchPair{*from, *to};
+            guess = {from->point, to->point};
+        }
+        return std::nullopt;
+    }
+
+    std::vector<TouchPair> FindAll() const {
+        constexpr std::size_t Trials = 12;
+        constexpr double SameTouch = 10.0 * VEKResolution;
+        std::vector<TouchPair> found;
+        const auto keep = [&](const std::optional<TouchPair>& pair) {
+            if (pair && std::ranges::none_of(found, [&](const TouchPair& other) {
+                    return other[0].point.DistanceTo((*pair)[0].point) + other[1].point.DistanceTo((*pair)[1].point) <
+                           SameTouch;
+                }))
+                found.push_back(*pair);
+        };
+        for (const VEKMathPoint& from : _first.Spread(Trials))
+            for (const Touch& to : _second.FindTangents(from))
+                for (const int side : {1, -1})
+                    keep(Settle({from, to.point}, side, SideOf(to, to.point - from, _station)));
+        return found;
+    }
+
+private:
+    const Station& _station;
+    Outline _first;
+    Outline _second;
+};
+
+[[noreturn]] void FailWithoutTangent(const Job& job, const Station& station) {
+    Fail("NoTangent", {job.definition.guides[0], job.definition.reference}, station.points[0]);
+}
+
+[[noreturn]] void FailWithoutCommonTangent(const Job& job, const Station& station) {
+    Fail("NoCommonTangent", {job.definition.reference, job.definition.secondSurface}, station.origin);
+}
+
+} // namespace
+
+Solvers SolveTangentLines(const Job& job) {
+    const Station& start = job.walk.GetStations().front();
+    const VEKMathPoint& foot = start.points[0];
+    std::vector<Touch> touches = Outline(job.definition.reference, start, foot).FindTangents(foot);
+    if (touches.empty())
+        FailWithoutTangent(job, start);
+    std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(foot); });
+
+    Solvers solvers;
+    for (const Touch& touch : touches) {
+        const int side = SideOf(touch, touch.point - foot, start);
+        const auto solve = [&job, side, first = Segment{foot, touch.point}](const Station& station,
+                                                                            const Section* neighbour) {
+            const VEKMathPoint& from = station.points[0];
+            const Outline outline(job.definition.reference, station, from);
+            const std::optional<Touch> to =
+                FollowTangent(outline, station, from, side, Foresee(neighbour, station, first).to);
+            if (!to)
+                FailWithoutTangent(job, station);
+            return Segment{from, to->point};
+        };
+        solvers.push_back({solve, {side, touch.bulge}});
+    }
+    RankSolvers(solvers);
+    return solvers;
+}
+
+Solvers SolveCommonTangents(const Job& job) {
+    const Station& start = job.walk.GetStations().front();
+    std::vector<TouchPair> pairs = OutlinePair(job, start).FindAll();
+    if (pairs.empty())
+        FailWithoutCommonTangent(job, start);
+    std::ranges::sort(pairs, {}, [](const TouchPair& pair) { return pair[0].point.DistanceTo(pair[1].point); });
+
+    Solvers solvers;
+    for (const auto& [from, to] : pairs) {
+        const int firstSide = SideOf(from, to.point - from.point, start);
+        const int secondSide = SideOf(to, to.point - from.point, start);
+        const auto solve = [&job, firstSide, secondSide,
+                            first = Segment{from.point, to.point}](const Station& station, const Section* neighbour) {
+            const std::optional<TouchPair> pair =
+                OutlinePair(job, station).Settle(Foresee(neighbour, station, first), firstSide, secondSide);
+            if (!pair)
+                FailWithoutCommonTangent(job, station);
+            return Segment{(*pair)[0].point, (*pair)[1].point};
+        };
+        // The first value puts the outer tangents before those that pass between the surfaces.
+        const int outer = firstSide * from.bulge * secondSide * to.bulge;
+        solvers.push_back({solve, {outer, firstSide, from.bulge, to.bulge}});
+    }
+    RankSolvers(solvers);
+    return solvers;
+}
+
+} // namespace VEKSweeping
