@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Notifications.h"
+#include "SolutionFan.h"
 #include "SweepTypes.h"
 #include "workbench/BaseCommands.h"
 #include "workbench/PositioningFrame.h"
@@ -126,6 +127,19 @@ private:
     void RemoveAnchorFeedback();
     bool DirectionComputationModeAction(void* data);
     bool AnchorElemClearAction(void* anchor);
+    static constexpr int NoGuide = 0;
+    /// Whether the profile is set, and the guide of that number unless it is NoGuide.
+    bool GetGuideInputs(VEKISpecObject_var& profile, VEKISpecObject_var& guide, int number) const;
+    // These three need an explicit sweep and the panel, whose anchor inputs they mark.
+    bool ComputeAnchorPoints(AnchorCase given, bool fromPick);
+    bool ComputeAnchorPointAndDirection(AnchorCase given, bool fromPick);
+    bool ComputeAnchors(AnchorCase given, const VEKISpecObject_var& givenPoint, AnchorInput secondInput, bool fromPick);
+    std::optional<VEKMathPoint> IntersectWithProfilePlane() const;
+    std::optional<VEKMathPoint> IntersectWithSpineNormalPlane(const VEKMathPoint& first, bool fromPick) const;
+    void DrawComputedAnchorElements(unsigned colour, VEKAnchorPoint textAnchor);
+    /// The anchors still count as computed.
+    void EraseAnchorDrawing();
+    void ClearAnchorElement(AnchorInput input);
 
     // Checks of picks: Checks.cpp.
 
@@ -134,7 +148,7 @@ private:
     bool CheckPointOnGuide(void* agent);
     bool CheckRelimiter(void* relimiter);
     bool CheckAutodetectSelection(void* data);
-    /// The edges of the tangent-continuous chain through an edge of the body.
+    /// The edges of the tangent-continuous chain through an edge of the body. Even on failure it holds that edge.
     HRESULT ComputePropagatedWire(const VEKBody_var& body, const VEKCell& edge, VEKListOfCells& chain);
 
     // The result and its feedback: Result.cpp.
@@ -146,6 +160,16 @@ private:
     void RemoveManipulators();
     /// After the result has gone: shows the draft and relimiter invertors and the cut locations, as far as they apply.
     void ShowInputFeedback();
+    /// Whether the panel's type is one whose solutions the preview offers.
+    bool IsInSolutionMode() const;
+    // These two answer whether there is a result.
+    bool DisplaySolutions();
+    bool DisplayUpdatedFeature();
+    void ShowKindFeedback();
+    void ShowDiagnosisPlanes();
+    void AddDiagnosisPlane(const VEKMathPlane& plane, const VEKUnicodeString& label, unsigned colour,
+                           VEKAnchorPoint anchor);
+    void ShowBodiesInError(const VEKZylBuildDiagnosisDataSweep* diagnosis);
 
     // Invertors and the draft-angle highlight: Invertors.cpp.
 
@@ -156,15 +180,36 @@ private:
     void RemoveLocationReps();
     /// Highlights the chain or the point that the shown page's list has selected.
     void ShowDraftAngleLocation();
+    VEKListOfCells GetSelectedG1Cells(const VEKQOMDraftAngleLocations& locations);
+    void ShowCells(const VEKListOfCells& cells);
+    /// Removes the profile-direction invertor.
+    void RemoveThirdHandle();
+    /// None for a draft, whatever the feature stores.
+    VEKQOMRelimiters GetRelimitersInUse() const;
+    void InvertOrientationCB();
 
     // The four solution handles: Solutions.cpp.
 
     void CreateSolutionHandles();
     void ComputeSolutionHandles();
+    /// In degrees. Needs the feature and the panel.
+    double GetSolutionAngle() const;
+    void UpdateSolutionHandles(int solution, double angle, const SolutionFan& fan);
+    void SolutionChosenCB(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData solution);
 
     // Twisted areas: CutLocations.cpp and TwistedOptions.cpp.
 
-    void CreateCutLocations();
+    /// Adds to the locations that exist. Quietly, it does not warn of filled areas.
+    void CreateCutLocations(bool quietly = false);
+    void CreateCutLocationsFromDiagnosis(bool quietly);
+    void CreateCutLocationsFromCuttingPoints();
+    /// That of the last build, or of a new one when allowed and there is no diagnosis; null without a result.
+    VEKIPGMFrFTopologicalSweep_var GetSweepOperator(bool mayBuild);
+    static HRESULT GetWarningDiagnosisState();
+    /// The cut-mode locations, then the fill-mode ones.
+    CutLocations GetCutLocations() const;
+    /// Whether the locations hold the feature's cutting points and no others, and each that needs one has one.
+    bool DoCutLocationsMatchFeature() const;
     void RemoveCutLocations();
     /// After an undo or redo: has the markers stand where the feature and the setback now put them.
     void RealignCutLocations();
@@ -195,13 +240,18 @@ private:
 
     // The feedback in the viewer. Raw pointers are given up by delayed destruction.
     VEKSt3DISO_var _diagnosisPlanes;
+    VEKGuiBodyInErrorSymbol* _inputsInError = nullptr;
+    VEKGuiBodyInErrorSymbol* _placesInError = nullptr;
     VEKHandle<VEKGuiBagRep> _cellHighlight;
     VEKAuiInvertor* _pInvertorDraftDir = nullptr;
     VEKAuiInvertor* _pInvertorRelim = nullptr;
     VEKAuiInvertor* _pInvertorProfileDir = nullptr;
-    std::array<VEKAuiInvertor*, 4> _solutionHandles{};
+    std::array<VEKAuiInvertor*, SolutionCount> _solutionHandles{};
+    SolutionFanFinder _fanFinder;
     bool _solutionsShown = false;
     VEKAuiInvertor* _anchorInvertor = nullptr;
+    VEKSt3DISO_var _anchorDrawing;
+    std::array<VEKMathPoint, 2> _anchorPoints;
     bool _anchorsShown = false;
 
     double _setback = 0.0;

@@ -1,0 +1,138 @@
+// The options of the twisted areas, and the cuts that OK stores.
+#include "CuttingPoints.h"
+#include "VEKGuiSweepCutLocation.h"
+#include "VEKQOMUISweep.h"
+#include "VEKQOMUISweepPanel.h"
+
+using Strategy = VEKQOMUISweepConnectionStrategy;
+
+namespace {
+
+/// None while the areas are not filled, whichever line the combo shows.
+Strategy GetChosenStrategy(const VEKQOMUISweepPanel* panel) {
+    return panel && panel->GetFillTwistedAreas() ? panel->GetConnectionStrategy() : Strategy::None;
+}
+
+/// Has the pair follow the sweep's common strategy.
+void ClearOwnStrategy(const VEKQOMCuttingPair& pair) {
+    for (const VEKIQOMCuttingPoint_var point : {pair.before, pair.after}) {
+        if (point)
+            point->SetConnectionStrategy(Strategy::None);
+    }
+}
+
+void MovePairs(VEKIQOMSweep& sweep, bool toFillPairs) {
+    for (const VEKQOMCuttingPair& pair : toFillPairs ? sweep.GetCutPairs() : sweep.GetFillPairs()) {
+        if (!pair.before || !pair.after)
+            continue;
+        if (toFillPairs)
+            sweep.AddFillPair(pair);
+        else
+            sweep.AddCutPair(pair);
+        ClearOwnStrategy(pair);
+    }
+    if (toFillPairs)
+        sweep.ClearCutPairs();
+    else
+        sweep.ClearFillPairs();
+}
+
+void StoreAsCutPair(VEKIQOMSweep& sweep, VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after) {
+    const VEKQOMCuttingPair held{before.GetCuttingPoint(), after.GetCuttingPoint()};
+    if (held.before && held.after) {
+        sweep.AddCutPair(held);
+        sweep.RemoveFillPair(held);
+    } else if (!held.before && !held.after) {
+        if (const auto pair = CreateCuttingPair(sweep)) {
+            before.SetCuttingPoint(pair->before, VEKGuiSweepCutLocation::PointMode::MovePoint);
+            after.SetCuttingPoint(pair->after, VEKGuiSweepCutLocation::PointMode::MovePoint);
+            sweep.AddCutPair(*pair);
+        }
+    }
+}
+
+} // namespace
+
+bool VEKQOMUISweep::AddCutterAction(void*) {
+    Rearm(SweepAgent::AddCutter);
+    return true;
+}
+
+bool VEKQOMUISweep::C0VerticesModeAction(void*) {
+    Rearm(SweepAgent::C0VerticesMode);
+    if (_panel && _sweep)
+        _sweep->SetC0VerticesMode(_panel->GetC0VerticesMode());
+    return true;
+}
+
+bool VEKQOMUISweep::FillConnectTypeAction(void*) {
+    Rearm(SweepAgent::FillConnectType);
+    if (!_sweep)
+        return false;
+    const Strategy strategy = GetChosenStrategy(_panel);
+    _sweep->SetFillMode(strategy);
+    for (const auto& location : _fillModeLocations)
+        location->SetInitialConnectionStrategy(strategy);
+    for (const VEKQOMCuttingPair& pair : _sweep->GetFillPairs())
+        ClearOwnStrategy(pair);
+    return true;
+}
+
+bool VEKQOMUISweep::FillTwistedAreasAction(void*) {
+    Rearm(SweepAgent::FillTwistedAreas);
+    if (!_sweep)
+        return true;
+    if (_panel) {
+        const bool fill = _panel->GetFillTwistedAreas();
+        _panel->SetConnectionStrategySensitivity(fill);
+        for (const auto& location : _fillModeLocations) {
+            if (!fill && !location->GetCuttingPoint())
+                location->CreateCuttingPoint();
+        }
+        MovePairs(*_sweep, fill);
+    }
+    const Strategy strategy = GetChosenStrategy(_panel);
+    for (const auto& location : GetCutLocations())
+        location->SetInitialConnectionStrategy(strategy);
+    _sweep->SetFillMode(strategy);
+    return true;
+}
+
+bool VEKQOMUISweep::ModifyManipulatorAction(void*) {
+    Rearm(SweepAgent::ModifyManipulator);
+    if (_panel)
+        _panel->SetTwistedAreas(false);
+    return true;
+}
+
+bool VEKQOMUISweep::SetbackAction(void*) {
+    Rearm(SweepAgent::Setback);
+    if (_panel)
+        _setback = _panel->GetSetback();
+    if (_sweep)
+        _sweep->SetSetback(_setback);
+    for (const auto& location : GetCutLocations())
+        location->SetOffset(_setback);
+    return true;
+}
+
+bool VEKQOMUISweep::RemoveTwistedAreaMgtAction(void*) {
+    Rearm(SweepAgent::RemoveTwistedAreaMgt);
+    RemoveCutLocations();
+    if (_sweep) {
+        _sweep->ClearCutPairs();
+        _sweep->ClearFillPairs();
+    }
+    return true;
+}
+
+bool VEKQOMUISweep::OkAction(void* data) {
+    if (_sweep && _panel && _panel->GetFillTwistedAreas()) {
+        for (std::size_t i = 0; i + 1 < _status0Locations.size(); i += 2)
+            StoreAsCutPair(*_sweep, *_status0Locations[i], *_status0Locations[i + 1]);
+    }
+    _okDone = true;
+    _previewDone = true;
+    ComputeAndDisplayResult();
+    return VEKQOMUIStateCommand::OkAction(data);
+}

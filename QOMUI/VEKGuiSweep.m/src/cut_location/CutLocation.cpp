@@ -1,0 +1,180 @@
+// A cut location's range, its ratio and its cutting point.
+#include "CuttingPoints.h"
+#include "VEKGuiSweepCutLocation.h"
+#include "part/Utilities.h"
+#include "workbench/Editor.h"
+#include "workbench/Services.h"
+
+#include <algorithm>
+
+using namespace VEKZylUtilitiesSweep;
+
+namespace {
+
+constexpr const char* ResourceName = "VEKGuiSweepCutLocation";
+/// A cutting point farther than this ratio from the resting position was put there by the person.
+constexpr double RestingTolerance = 0.001;
+
+} // namespace
+
+VEKGuiSweepCutLocation::VEKGuiSweepCutLocation(VEKCommand* command, VEKString name, VEKIQOMSweep_var sweep,
+                                               VEKIPGMFrFTopologicalSweep_var sweepOperator, Side side, double ratio,
+                                               double offset, double lowerBound, double upperBound, bool closedGuide,
+                                               VEKQOMUISweepConnectionStrategy strategy)
+    : VEKDialogAgent(std::move(name), VEKBehavior::None, VEKCommandMode::Undefined), _sweep(std::move(sweep)),
+      _operator(std::move(sweepOperator)), _side(side), _ratio(ratio), _offset(offset),
+      _lowerBound(std::max(lowerBound, 0.0)), _upperBound(std::min(upperBound, 1.0)), _closedGuide(closedGuide),
+      _initialStrategy(strategy) {
+    SetFather(command);
+    if (!_closedGuide && _lowerBound > _upperBound)
+        std::swap(_lowerBound, _upperBound);
+    if (VEKFrmEditor::GetCurrentEditor())
+        _interactiveSet = VEKFrmEditor::GetISO();
+    if (const VEKGeoFactory* factory = VEKGuiUtilitiesServices::GetCurrentGeoFactory())
+        _margin = factory->GetTolerance().resolution;
+}
+
+VEKGuiSweepCutLocation::~VEKGuiSweepCutLocation() {
+    RemoveRep();
+    DestroyManipulator();
+}
+
+void VEKGuiSweepCutLocation::RequestDelayedDestruction() {
+    RemoveRep();
+    _active = false;
+    DestroyManipulator();
+    VEKDialogAgent::RequestDelayedDestruction();
+}
+
+const char* VEKGuiSweepCutLocation::GetResourceFilename(int index) const {
+    return index <= 0 ? ResourceName : VEKDialogAgent::GetResourceFilename(index - 1);
+}
+
+const char* VEKGuiSweepCutLocation::GetResourceClass(int index) const {
+    return index <= 0 ? ResourceName : VEKDialogAgent::GetResourceClass(index - 1);
+}
+
+bool VEKGuiSweepCutLocation::IsOtherResourceFile(int index) const {
+    return index > 0 && VEKDialogAgent::IsOtherResourceFile(index - 1);
+}
+
+double VEKGuiSweepCutLocation::Narrow(double bound, const VEKGuiSweepCutLocation* neighbour) const {
+    return neighbour && CheckRatio(neighbour->_ratio, true) == RangeTest::Inside ? neighbour->_ratio : bound;
+}
+
+VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double ratio, bool staticRange) const {
+    const double lower = staticRange ? _lowerBound : GetLowerBound();
+    const double upper = staticRange ? _upperBound : GetUpperBound();
+    if (_closedGuide && lower > upper)
+        return ratio <= upper || ratio >= lower ? RangeTest::Inside : RangeTest::Below;
+    return ratio < lower ? RangeTest::Below : ratio > upper ? RangeTest::Above : RangeTest::Inside;
+}
+
+double VEKGuiSweepCutLocation::GetRestingRatio() const {
+    return _side == Side::After ? _lowerBound + _offset : _upperBound - _offset;
+}
+
+std::optional<VEKMathPoint> VEKGuiSweepCutLocation::GetPosition() const {
+    return ComputePointFromSweepingRatio(_ratio, _operator.get());
+}
+
+HRESULT VEKGuiSweepCutLocation::SetRatio(double ratio) {
+    const bool onSweep = ratio >= 0.0 && ratio <= 1.0;
+    if (!onSweep || ratio == _ratio || CheckRatio(ratio, false) != RangeTest::Inside)
+        return E_FAIL;
+    _ratio = ratio;
+    if (const auto position = GetPosition())
+        UpdatePointFeature(*position);
+    BuildRep();
+    return S_OK;
+}
+
+void VEKGuiSweepCutLocation::SetOffset(double offset) {
+    _offset = offset;
+    if (!_moved)
+        SetRatio(GetRestingRatio());
+}
+
+void VEKGuiSweepCutLocation::Realign(double offset) {
+    const bool offsetChanged = std::exchange(_offset, offset) != offset;
+    if (_cuttingPoint) {
+        TakeRatioFromPoint();
+        return;
+    }
+    // The handle may hold a deleted point, which a redo would bring back.
+    _cuttingPoint = nullptr;
+    if (std::exchange(_moved, false) || offsetChanged) {
+        SetRatio(GetRestingRatio());
+        Recolour();
+    }
+}
+
+HRESULT VEKGuiSweepCutLocation::SetCuttingPoint(VEKIQOMPoint_var point, PointMode mode) {
+    if (mode == PointMode::TakeRatio) {
+        _cuttingPoint = std::move(point);
+        return TakeRatioFromPoint();
+    }
+    const auto position = GetPosition();
+    if (!position)
+        return E_FAIL;
+    _cuttingPoint = std::move(point);
+    UpdatePointFeature(*position);
+    return S_OK;
+}
+
+HRESULT VEKGuiSweepCutLocation::TakeRatioFromPoint() {
+    const auto position = _cuttingPoint ? _cuttingPoint->GetCoordinates() : std::nullopt;
+    const auto ratio = position ? ComputeSweepingRatioFromPoint(*position, _operator.get()) : std::nullopt;
+    _ratio = ratio.value_or(_ratio);
+    _moved = _cuttingPoint && std::abs(_ratio - GetRestingRatio()) > RestingTolerance;
+    BuildRep();
+    return ratio ? S_OK : E_FAIL;
+}
+
+HRESULT VEKGuiSweepCutLocation::UpdatePointFeature(const VEKMathPoint& position) {
+    if (const VEKIQOMPointOnCurve_var onCurve = _cuttingPoint) {
+        const auto ratio = VEKZylUtilitiesBody::ComputeCurveRatioFromPoint(position, onCurve->GetCurve());
+        if (!ratio || !onCurve->GetRatio())
+            return E_FAIL;
+        onCurve->GetRatio()->SetValue(*ratio);
+        return S_OK;
+    }
+    const VEKIQOMPointCoord_var byCoordinates = _cuttingPoint;
+    if (!byCoordinates)
+        return E_FAIL;
+    const std::vector<VEKINuvParm_var>& parameters = byCoordinates->GetCoordinateParms();
+    if (std::ranges::any_of(parameters, std::logical_not{}))
+        return E_FAIL;
+    parameters.at(0)->SetValue(position.x);
+    parameters.at(1)->SetValue(position.y);
+    parameters.at(2)->SetValue(position.z);
+    return S_OK;
+}
+
+VEKGuiSweepCutLocation* VEKGuiSweepCutLocation::GetPartner() const {
+    const auto& acrossArea = _side == Side::After ? _previous : _next;
+    const auto& acrossGap = _side == Side::After ? _next : _previous;
+    return acrossArea || !_closedGuide ? acrossArea.Get() : acrossGap.Get();
+}
+
+void VEKGuiSweepCutLocation::CreateCuttingPoint() {
+    if (!_sweep)
+        return;
+    VEKGuiSweepCutLocation* partner = GetPartner();
+    if (partner && partner->_cuttingPoint) {
+        for (const auto& [before, after] : _sweep->GetFillPairs()) {
+            if (before && after && (before == partner->_cuttingPoint || after == partner->_cuttingPoint))
+                SetCuttingPoint(before == partner->_cuttingPoint ? after : before, PointMode::MovePoint);
+        }
+        return;
+    }
+    const auto pair = CreateCuttingPair(*_sweep);
+    if (!pair)
+        return;
+    const bool first = _side == Side::Before;
+    SetCuttingPoint(first ? pair->before : pair->after, PointMode::MovePoint);
+    if (partner) {
+        partner->SetCuttingPoint(first ? pair->after : pair->before, PointMode::MovePoint);
+        _sweep->AddFillPair(*pair);
+    }
+}
