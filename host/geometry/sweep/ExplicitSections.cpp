@@ -90,17 +90,18 @@ VEKMathPoint FindFoot(const Job& job, const Profile& profile, const std::vector<
     const VEKWire& guide = job.walk.GetRatioWire();
     if (job.definition.positioned)
         return guide.Evaluate(0.0).point;
-    if (!contacts.empty())
-        return contacts.front();
 
     const VEKMathPoint& centre = profile.GetPlane().GetOrigin();
-    const VEKMathPoint nearest = guide.Evaluate(guide.Project(centre)).point;
+    const VEKMathPoint nearest =
+        contacts.empty()
+            ? guide.Evaluate(guide.Project(centre)).point
+            : std::ranges::min(contacts, {}, [&](const VEKMathPoint& contact) { return contact.DistanceTo(centre); });
     const std::optional<VEKMathPoint> crossing = profile.FindCrossing();
-    if (!crossing)
+    if (!crossing || profile.GetWire().IsStraight() || !profile.GetWire().IsPlanar())
         return nearest;
     const double facing = profile.Facing(profile.TangentNear(*crossing));
     const bool square = facing > AcrossCosine && facing >= profile.Facing(profile.TangentNear(nearest)) - ParallelSine;
-    return square && !profile.GetWire().IsStraight() ? *crossing : nearest;
+    return square ? *crossing : nearest;
 }
 
 /// The reference normal of types 1 and 3, as a direction in the section plane at a point of the first guide.
