@@ -1,0 +1,27 @@
+// Takes a person's steps one at a time.
+#include "window/Controller.h"
+
+#include <QScopedValueRollback>
+
+bool Controller::IsHighlighted(const VEKISpecObject_var& element) const {
+    VEKFrmEditor& editor = _application.GetEditor();
+    return editor.GetHSO()->Contains(element) || editor.GetCSO()->Contains(element);
+}
+
+void Controller::Take(const Step& step) {
+    if (_busy)
+        return;
+    const QScopedValueRollback busy(_busy, true);
+    _afterStep(step(_user));
+}
+
+void Controller::Pick(const VEKPathElement& path) {
+    Take([&](VEKUser& user) {
+        user.Pick(path);
+        return VEKRefusal();
+    });
+}
+
+void Controller::Refresh() {
+    Take([](VEKUser&) { return VEKRefusal(); });
+}
