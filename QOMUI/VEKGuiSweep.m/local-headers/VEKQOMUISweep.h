@@ -1,14 +1,25 @@
 // The interactive command that creates or edits one sweep feature.
 #pragma once
 
+#include "LawPairs.h"
 #include "Notifications.h"
 #include "SolutionFan.h"
 #include "SweepTypes.h"
 #include "workbench/BaseCommands.h"
 #include "workbench/PositioningFrame.h"
 
+#include <span>
+#include <unordered_map>
+
 class VEKGuiSweepCutLocation;
 class VEKQOMUISweepPanel;
+
+namespace SweepChart {
+struct Call;
+struct Entry;
+struct Guard;
+struct Selection;
+} // namespace SweepChart
 
 // clang-format off
 /// The chart's agents, in the order of their creation.
@@ -23,7 +34,18 @@ enum class SweepAgent {
     Setback, FillTwistedAreas, C0VerticesMode, FillConnectType, AddCutter,
     IndElem1, IndElem2, IndElem3, IndElem4, IndElem5, IndElem6, IndElem7, IndElem8, IndElem9, IndElem10,
     IndDraftDir, IndDraftCoord,
+    PreviewBody, ///< The base class's.
     Count,
+};
+
+/// The chart's states, in the order of their creation.
+enum class SweepState {
+    UN1, UN2, UN3, UN4, UN5, UN6, UN7, UN7Dir, UN8, UN9, UN10, UNFin,
+    SE1, SE2, SE3, SE4, SE5, SE6, SED7, SED8, SED9, SED10, SE11, SE12, SE13, SEFin,
+    CI1, CI4, CI2, CI3, CI5, CI6, CI7, CI8, CI9, CIFin,
+    CO1, CO2, CO3, CO4, CO5, CO6, CO7, CO8, CO9, CO10, COFin,
+    LawEditor, Cutter, End,
+    Foreign, ///< Any state that the command did not make.
 };
 // clang-format on
 
@@ -67,13 +89,13 @@ public:
     void RefreshDimensions() override;
     void UpdatePanelFromFeature() override;
 
-    // The chart.
+    // The chart: Chart.cpp and Builders.cpp.
 
     void BuildStateChart() override;
     void AddUnspecTransitions(VEKCustomizableState* state);
     void UpdateManipulatorsCB(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData data);
 
-    // Inputs and undo.
+    // Inputs and undo: Inputs.cpp, InputsStatus.cpp and Undo.cpp.
 
     HRESULT UpdateInputsStatus();
     void RemoveHighlight(const VEKISpecObject_var& element);
@@ -99,6 +121,12 @@ public:
 
 private:
     using CutLocations = std::vector<VEKHandle<VEKGuiSweepCutLocation>>;
+    /// A kind with the code of its type or subtype.
+    using Variant = std::pair<VEKQOMUISweepKind, int>;
+    struct EntryBehaviour {
+        const VEKStateCondition* condition;
+        const VEKDiaAction* action;
+    };
 
     /// The number behind the data of an action or condition.
     static int NumberAt(const void* data) { return *static_cast<const int*>(data); }
@@ -111,9 +139,216 @@ private:
     bool GetFirstGuide(VEKISpecObject_var& guide) const;
     void WriteLawsToFeature();
 
-    // ---- Chart, inputs, kinds, laws, draft and options ----
+    // Construction: Command.cpp.
 
-    // ---- (end of that group) ----
+    void JoinEditor();
+    void RestoreCurrentSolution();
+    void InitUndoTitle();
+
+    // The chart's construction: Chart.cpp, Agents.cpp and States.cpp.
+
+    void CreatePanel();
+    void BuildErrorChart();
+    void BuildPanel(VEKQOMUISweepKind kind);
+    void SetFirstStatus(VEKQOMUISweepKind kind);
+    void CreateSelectionAgents();
+    void CreateNotificationAgents();
+    void ReleaseAgents();
+    void CreateStates(VEKQOMUISweepKind kind);
+    void AddIndicatorActions(VEKCustomizableState* state, void* line);
+    void AddTransitions();
+    VEKCustomizableState* GetState(SweepState state) const { return _states.at(static_cast<std::size_t>(state)); }
+    /// SweepState::Foreign for a state of the positioning frame.
+    SweepState Identify(const VEKCustomizableState* state) const;
+    /// The number's entry in the line-number table, else the agent if it takes picks, else null.
+    void* GetCallData(const SweepChart::Call& call, SweepAgent agent);
+    const VEKStateCondition* MakeCondition(const SweepChart::Guard& guard, SweepAgent agent, std::size_t term = 0);
+    VEKDiaAction* UndoableAction(VEKChartMethod<VEKQOMUISweep> method, void* data = nullptr);
+
+    // The transitions on picks and on notifications: SelectionTransitions.cpp and Builders.cpp.
+
+    void AddSelectionTransitions(SweepState state);
+    static std::span<const SweepChart::Selection> GetSelectionTransitions();
+    void AddSegmentTransitions(VEKCustomizableState* state);
+    void AddSegmentDraftTransitions(VEKCustomizableState* state);
+    void AddCircleTransitions(VEKCustomizableState* state);
+    void AddConicTransitions(VEKCustomizableState* state);
+    void AddCommonTransitions(VEKCustomizableState* state);
+    /// A kind's own entries, then the common ones and the canonical option.
+    void AddKindEntries(VEKCustomizableState* state, VEKQOMUISweepKind kind,
+                        std::span<const SweepChart::Entry> entries);
+    /// In the states that all kinds share, entries that are given a kind hold only while the panel shows it.
+    void AddEntries(VEKCustomizableState* state, std::optional<VEKQOMUISweepKind> kind,
+                    std::span<const SweepChart::Entry> entries);
+    const EntryBehaviour& GetEntryBehaviour(const SweepChart::Entry& entry);
+    void AppendDirectionEnterAction(VEKCustomizableState* state);
+
+    // Conditions: Conditions.cpp.
+
+    bool IsCircleType5or6(void* data);
+    bool IsCircleType2or3or7to9(void* data);
+    bool IsCircleType7to9(void* data);
+    bool IsCircleType2(void* data);
+    bool IsCircleType3(void* data);
+    bool IsCircleType5(void* data);
+    bool IsCircleType6(void* data);
+    bool IsCircleType7(void* data);
+    bool IsCircleType8(void* data);
+    bool IsCircleType9(void* data);
+    bool IsConicSubtype0(void* data);
+    bool IsConicSubtype1(void* data);
+    bool IsConicSubtype2(void* data);
+    bool IsConicSubtype3(void* data);
+    bool IsConicSubtypeBelow2(void* data);
+    bool IsExplicitType2(void* data);
+    bool IsExplicitType3(void* data);
+    bool IsExplicitTypeBelow2(void* data);
+    bool IsLineType1or3(void* data);
+    bool IsLineType2(void* data);
+    bool IsLineType4(void* data);
+    bool IsLineType5(void* data);
+    bool IsLineType6(void* data);
+    bool IsLineType7(void* data);
+    bool IsLimitOption3(void* data);
+    bool IsDraftLength2Option3(void* data);
+    bool IsAnchorMode0(void* data);
+    bool IsPositioningSelected(void* data);
+    bool NeverCondition(void* data);
+    bool RelimPlaneFilter(VEKDialogAgent* agent, void* data);
+
+    // Input lines: Inputs.cpp.
+
+    bool Element1SelectedAction(void* agent);
+    bool Element2SelectedAction(void* agent);
+    bool Element3SelectedAction(void* agent);
+    bool Element4SelectedAction(void* agent);
+    bool Element5SelectedAction(void* agent);
+    bool Element6SelectedAction(void* agent);
+    bool Element7SelectedAction(void* agent);
+    bool Element8SelectedAction(void* agent);
+    bool Element9SelectedAction(void* agent);
+    bool Element10SelectedAction(void* agent);
+    bool GoToLine1Action(void* data);
+    bool GoToLine2Action(void* data);
+    bool GoToLine3Action(void* data);
+    bool GoToLine4Action(void* data);
+    bool GoToLine5Action(void* data);
+    bool GoToLine6Action(void* data);
+    bool GoToLine7Action(void* data);
+    bool GoToLine8Action(void* data);
+    bool GoToLine9Action(void* data);
+    bool GoToLine10Action(void* data);
+    /// These two take the line's index, from 0, and answer true.
+    bool SetInputFromAgent(int index, void* agent);
+    bool GoToInputLine(int index);
+    bool HighlightIndicatorAction(void* line);
+    bool UnhighlightIndicatorAction(void* line);
+    bool HighlightDirectionFrameAction(void* data);
+    bool UnhighlightDirectionFrameAction(void* data);
+    bool IndDraftDirAction(void* data);
+    bool LawSelectedAction(void* data);
+
+    // Dimensions: Dimensions.cpp.
+
+    void HideDimensions();
+    /// Shows them again, beside the present inputs, when those are complete.
+    void ShowDimensions();
+    /// The same where only values have changed, so that the sketch list still holds.
+    void ShowDimensionValues();
+    void UpdateSketchList();
+    void GetSketchList(VEKListValVEKISpecObject_var& sketches) const;
+
+    // The new feature: Creation.cpp.
+
+    bool InitLine1Action(void* data);
+    bool InitLine4Action(void* data);
+    bool CreateSweepFeature(int line);
+    void SetDeviationAccess();
+    void WriteFirstChoices();
+    /// What a sweep of the panel's kind starts with, be it new or just turned into that kind.
+    void WriteKindDefaults();
+
+    // The central update: InputsStatus.cpp. The rules also place the feedback that complete inputs have.
+
+    bool CheckInputs();
+    bool CheckExplicitInputs(const VEKIQOMSweepUnspec& sweep);
+    bool CheckLineInputs(VEKIQOMSweepSegment& sweep);
+    bool CheckDraftInputs(VEKIQOMSweepSegment& sweep);
+    bool CheckCircleInputs(const VEKIQOMSweepCircle& sweep) const;
+    bool CheckConicInputs(const VEKIQOMSweepConic& sweep) const;
+    bool HasLength() const;
+    void OfferSolutions();
+    void SetOKAndPreviewSensitivity(VEKDlg::Sensitivity sensitivity);
+    void ResetFeedback();
+
+    // Undo and redo: Undo.cpp.
+
+    bool RefreshAfterUndoRedo(void* data);
+    Variant GetShownVariant() const;
+
+    // Kinds and subtypes: Kinds.cpp.
+
+    bool ChangeSweepKindAction(void* data);
+    bool SubtypeChangeAction(void* data);
+    bool SegmentButtonAction(void* data);
+    void ApplyExplicitType(VEKIQOMSweepUnspec& sweep);
+    void ApplyLineType(VEKIQOMSweepSegment& sweep);
+    void ApplyCircleType(VEKIQOMSweepCircle& sweep);
+    void ApplyConicSubtype(VEKIQOMSweepConic& sweep);
+
+    // Laws: Laws.cpp.
+
+    void ParmChangedCB(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData data);
+    bool IsLinked(const VEKINuvParm& parameter) const;
+    bool IsLawWritten(Law law);
+    void WriteLaw(const LawPair& pair);
+    bool ActivateLawAction(void* data);
+    bool DeactivateLawAction(void* data);
+
+    // The draft and its angles: Draft.cpp and DraftChains.cpp.
+
+    bool DraftAngleDefAction(void* data);
+    bool DraftAngleSelAction(void* data);
+    bool AddDraftAngleLocationAction(void* agent);
+    bool RemoveDraftAngleLocationAction(void* data);
+    bool SelectLocationAction(void* data);
+    bool ClearLocationAction(void* data);
+    bool DraftLengthTypeAction(void* data);
+    bool DraftModeAction(void* data);
+    /// An active copy, which the command listens to; null when there is nothing to copy or the copy fails.
+    VEKINuvParm_var CopyDraftAngle(const VEKINuvParm_var& model);
+    void AddPointLocation(VEKIQOMSweepSegment& sweep, const VEKISpecObject_var& point);
+    void SelectChainOf(const VEKIQOMSweepSegment& sweep, const VEKISpecObject_var& curve);
+    void RefillDraftAngleList(ListSelection selection);
+    void RemoveDraftAngleLocations();
+    void CreateG1DraftAngles();
+    void RepairDraftAngleLocations();
+    /// Takes the chain through the first of the edges out of them. It always holds that edge.
+    VEKListOfCells TakeFirstChain(const VEKBody_var& body, VEKListOfCells& edges);
+
+    // Options and the clearing of inputs: Options.cpp.
+
+    bool SmoothingChangeAction(void* data);
+    bool CircleRadiusOptionAction(void* data);
+    bool TrimOptionAction(void* data);
+    bool CanonicalModeAction(void* data);
+    bool GuideProjectionAction(void* data);
+    bool PositionAction(void* data);
+    bool ExpRefClearAction(void* data);
+    bool RelimClearAction(void* data);
+    bool SpineClearAction(void* data);
+
+    // Directions: Directions.cpp.
+
+    bool DirectionSelectedAction(void* agent);
+    bool AxisSystemSelectedAction(void* agent);
+    bool IsDirectionPanelOpen(void* agent);
+    bool DirectionPanelSelectionAction(void* data);
+    bool DirectionCoordinatesAction(void* data);
+    bool RefAxisFilter(VEKDialogAgent* agent, void* data);
+    void WriteDirection(const VEKIQOMDirection_var& direction);
+    void WriteAnchorDirection(const VEKIQOMSweepUnspec& sweep, const VEKIQOMDirection_var& direction);
+    VEKQOMUIFrameDirection* GetDirectionFrame() const;
 
     // Computed anchor elements: Anchors.cpp.
 
@@ -224,7 +459,16 @@ private:
 
     // ---- Members ----
 
+    /// The kind that the panel showed when the last run ended; the next creation starts with it.
+    static VEKQOMUISweepKind LastSweepKind;
+
     std::array<VEKHandle<VEKDialogAgent>, static_cast<std::size_t>(SweepAgent::Count)> _agents;
+    std::array<VEKCustomizableState*, static_cast<std::size_t>(SweepState::Foreign)> _states{};
+    /// Made once for each entry of the builders, and shared by all the states that have it.
+    std::unordered_map<const SweepChart::Entry*, EntryBehaviour> _entryBehaviours;
+    /// From the law state back to the state that last opened the law editor.
+    VEKDialogTransition* _lawReturn = nullptr;
+    Variant _variantBeforeUndo;
     std::array<int, InputLineCount + 1> _lineNumbers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     /// Both are given up by Cancel.
     VEKQOMUISweepPanel* _panel = nullptr;

@@ -1,0 +1,263 @@
+// Changes of kind and subtype: the feature takes the panel's choice, and keeps the inputs that still apply.
+#include "VEKQOMUISweep.h"
+
+#include "VEKQOMUISweepPanel.h"
+#include "part/Utilities.h"
+#include "workbench/Services.h"
+
+namespace {
+
+constexpr double RightAngle = 90.0;
+
+bool IsAnyOf(auto value, auto... choices) {
+    return ((value == choices) || ...);
+}
+
+bool IsInfiniteElement(const VEKISpecObject_var& element) {
+    return VEKZylUtilitiesBody::IsInfinite(element) && !VEKHandle<VEKIMfBRep>(element);
+}
+
+bool IsPlane(const VEKISpecObject_var& element) {
+    return static_cast<bool>(VEKHandle<VEKIMfPlane>(element));
+}
+
+VEKIQOMDirection_var CreateDirection() {
+    const VEKIQOMFactory* factory = VEKGuiUtilitiesServices::GetCurrentQOMFactory();
+    return factory ? factory->CreateDirection() : nullptr;
+}
+
+void RemoveSecondGuideAndAnchors(VEKIQOMSweepUnspec& sweep) {
+    sweep.SetGuide(nullptr, 2);
+    sweep.RemoveAnchorPoints();
+    sweep.SetAnchorDirection(nullptr);
+}
+
+void MakeReferenceThePullingDirection(VEKIQOMSweepUnspec& sweep) {
+    if (!sweep.GetDirection())
+        sweep.SetDirection(CreateDirection());
+    if (sweep.GetDirection())
+        sweep.GetDirection()->SetElement(sweep.GetReference());
+}
+
+/// A draft's angle counts from its direction, that of the other types from the surface across it.
+void ComplementAngle(const VEKINuvParm_var& angle) {
+    if (angle && !angle->GetRelation())
+        angle->SetValue(RightAngle - angle->GetValue());
+}
+
+void LeaveDraft(VEKIQOMSweepSegment& sweep) {
+    const VEKIQOMDirection_var direction = sweep.GetDraftDirection();
+    if (direction && IsPlane(direction->GetElement()))
+        sweep.SetSurface(direction->GetElement(), 1);
+    sweep.SetDraftDirection(nullptr);
+}
+
+void EnterDraft(VEKIQOMSweepSegment& sweep) {
+    if (const VEKIQOMDirection_var direction = CreateDirection()) {
+        if (IsPlane(sweep.GetSurface(1)))
+            direction->SetElement(sweep.GetSurface(1));
+        sweep.SetDraftDirection(direction);
+    }
+    sweep.SetSpine(nullptr);
+}
+
+void MakeSpineTheGuide(VEKIQOMSweepSegment& sweep) {
+    const VEKISpecObject_var spine = sweep.GetSpine();
+    if (!spine)
+        return;
+    if (spine != sweep.GetFirstGuide()) {
+        for (const VEKISpecObject_var& input : sweep.GetInputs()) {
+            if (const VEKIQOMPointOnCurve_var point = input)
+                point->SetCurve(spine);
+        }
+    }
+    sweep.SetGuide(spine, 1);
+    sweep.SetSpine(nullptr);
+}
+
+void MakeGuideTheSpine(VEKIQOMSweepSegment& sweep) {
+    if (!sweep.GetSpine())
+        sweep.SetSpine(sweep.GetFirstGuide());
+    sweep.RemoveGuides();
+}
+
+} // namespace
+
+bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
+    if (_sweep) {
+        _sweep->ClearUpdateError();
+        _sweep->BeginKindChange();
+    }
+    if (_anchorsShown)
+        RemoveAnchorFeedback();
+    using enum SweepAgent;
+    for (const SweepAgent agent : {SweepUnspec, SweepSegment, SweepCircle, SweepConic})
+        Rearm(agent);
+    HideDimensions();
+
+    for (VEKINuvParm_var& parameter : _parameters)
+        DeleteLiteralIfUnused(std::exchange(parameter, nullptr));
+    if (_panel)
+        _panel->ClearParameters();
+    if (_positioningFrame)
+        _positioningFrame->ResetUsedComponents();
+
+    if (_sweep && _panel) {
+        _sweep->SetSweepKind(_panel->GetSweepKind());
+        WriteKindDefaults();
+        _panel->ReadFeature();
+        // The rebuilt frame hands over the parameters of the new kind.
+        _panel->RebuildSweepFrame();
+        _sweep->SetDeviationParm(_parameters[DeviationIndex]);
+        _sweep->SetSmoothAngleParm(_parameters[SmoothAngleIndex]);
+    }
+    _status0Locations.clear();
+    ResetFeedback();
+    UpdateInputsStatus();
+    ShowDimensions();
+    return true;
+}
+
+bool VEKQOMUISweep::SubtypeChangeAction(void*) {
+    Rearm(SweepAgent::Subtype);
+    HideDimensions();
+    if (_panel) {
+        if (const VEKIQOMSweepUnspec_var explicitSweep = _sweep)
+            ApplyExplicitType(*explicitSweep);
+        else if (const VEKIQOMSweepSegment_var line = _sweep)
+            ApplyLineType(*line);
+        else if (const VEKIQOMSweepCircle_var circle = _sweep)
+            ApplyCircleType(*circle);
+        else if (const VEKIQOMSweepConic_var conic = _sweep)
+            ApplyConicSubtype(*conic);
+        _panel->ReadFeature();
+        _panel->RebuildSweepFrame();
+    }
+    WriteLawsToFeature();
+    _status0Locations.clear();
+    RemoveManipulators();
+    UpdateInputsStatus();
+    if (_sweep)
+        _sweep->RaiseRedrawEvent();
+    ShowDimensions();
+    return true;
+}
+
+bool VEKQOMUISweep::SegmentButtonAction(void*) {
+    Rearm(SweepAgent::SegmentButton);
+    if (_panel) {
+        HideDimensions();
+        const VEKLineType type = _panel->GetLineType();
+        if (const VEKIQOMSweepSegment_var line = _sweep; line && type != VEKLineType::Unset)
+            line->SetLineType(type);
+    }
+    // The button is a change of subtype too, and OK must not store the cuts of the former one.
+    _status0Locations.clear();
+    UpdateInputsStatus();
+    ShowDimensions();
+    return true;
+}
+
+void VEKQOMUISweep::ApplyExplicitType(VEKIQOMSweepUnspec& sweep) {
+    const VEKExplicitType type = _panel->GetExplicitType();
+    if (type == sweep.GetExplicitType())
+        return;
+    sweep.SetExplicitType(type);
+
+    switch (type) {
+    case VEKExplicitType::ReferenceSurface:
+        if (sweep.GetDirection() && IsInfiniteElement(sweep.GetDirection()->GetElement()))
+            sweep.SetReference(sweep.GetDirection()->GetElement());
+        RemoveSecondGuideAndAnchors(sweep);
+        sweep.SetDirection(nullptr);
+        sweep.SetGuideProjection(false);
+        break;
+    case VEKExplicitType::TwoGuides:
+        sweep.SetReference(nullptr);
+        sweep.SetDirection(nullptr);
+        sweep.SetGuideProjection(false);
+        break;
+    case VEKExplicitType::PullingDirection:
+        if (IsInfiniteElement(sweep.GetReference()))
+            MakeReferenceThePullingDirection(sweep);
+        RemoveSecondGuideAndAnchors(sweep);
+        sweep.SetReference(nullptr);
+        break;
+    case VEKExplicitType::Unset: break;
+    }
+}
+
+void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
+    using enum VEKLineType;
+    const VEKLineType former = sweep.GetLineType();
+    const VEKLineType type = _panel->GetLineType();
+    if (type == former)
+        return;
+    sweep.SetLineType(type);
+
+    if (former == Draft)
+        LeaveDraft(sweep);
+    if (type != Draft)
+        RemoveDraftAngleLocations();
+    if (type == Draft || former == Draft) {
+        ComplementAngle(_parameters[PairOf(Law::LineAngle).start]);
+        ComplementAngle(_parameters[PairOf(Law::LineAngle).end]);
+    }
+    if (former == TwoTangencySurfaces)
+        MakeSpineTheGuide(sweep);
+    if (type == TwoTangencySurfaces) {
+        MakeGuideTheSpine(sweep);
+        return;
+    }
+
+    if (IsAnyOf(type, ReferenceSurface, TangencySurface, Draft))
+        sweep.SetGuide(nullptr, 2);
+    if (type == Draft)
+        EnterDraft(sweep);
+    if (IsAnyOf(type, TwoLimits, ReferenceCurve, LimitAndMiddle, Draft))
+        sweep.RemoveSurfaces();
+    if (type != TangencySurface)
+        sweep.SetTrims(false, false);
+}
+
+void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
+    using enum VEKCircleType;
+    const VEKCircleType type = _panel->GetCircleType();
+    if (type == sweep.GetCircleType())
+        return;
+    sweep.SetCircleType(type);
+
+    if (type != ThreeGuides)
+        sweep.SetGuide(nullptr, 3);
+    if (IsAnyOf(type, CentreAndAngles, CentreAndRadius, GuideAndTangency, LimitAndTangency))
+        sweep.SetGuide(nullptr, 2);
+    sweep.SetReferenceElement(nullptr);
+    if (type != GuideAndTangency)
+        sweep.SetTrim(false);
+}
+
+void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
+    const int held = sweep.GetNbGuides();
+    const int wanted = _panel->GetConicSubtype() + ConicMinGuides;
+    // Only the law editor makes an end parameter active again.
+    const auto use = [this](Law law, bool used) {
+        SetParmActivity(PairOf(law).start, used);
+        if (!used)
+            SetParmActivity(PairOf(law).end, false);
+    };
+
+    const bool dropsLastTangency = !IsConicSubtypeBelow2(nullptr) && held > 1;
+    if (dropsLastTangency)
+        sweep.RemoveTangency(held);
+    use(Law::ConicLastAngle, !dropsLastTangency);
+    if (wanted == VEKMaxGuides)
+        sweep.RemoveTangency(1);
+    use(Law::ConicFirstAngle, wanted != VEKMaxGuides);
+    use(Law::ConicParameter, wanted == ConicMinGuides);
+
+    // The first and the last guide stay.
+    for (int guide = held - 1; guide >= wanted; --guide)
+        sweep.RemoveGuide(guide);
+    if (held > 1 && held <= wanted)
+        sweep.RemoveTangency(held);
+}

@@ -1,0 +1,58 @@
+// Bringing the panel and the feedback back in line with a part that an undo or redo has restored.
+#include "VEKQOMUISweep.h"
+
+#include "VEKQOMUISweepPanel.h"
+
+std::any VEKQOMUISweep::SaveUndoContext() const {
+    return _panel ? std::any(_panel->GetChoices()) : std::any();
+}
+
+void VEKQOMUISweep::RestoreUndoContext(const std::any& context) {
+    const auto* choices = std::any_cast<VEKQOMUISweepPanel::Choices>(&context);
+    if (!_panel || !choices)
+        return;
+    _variantBeforeUndo = GetShownVariant();
+    _panel->RestoreChoices(*choices);
+    SetLawParameters(choices->parameters);
+}
+
+VEKQOMUISweep::Variant VEKQOMUISweep::GetShownVariant() const {
+    const VEKQOMUISweepKind kind = _panel->GetSweepKind();
+    switch (kind) {
+    case VEKQOMUISweepKind::Explicit: return {kind, static_cast<int>(_panel->GetExplicitType())};
+    case VEKQOMUISweepKind::Line: return {kind, static_cast<int>(_panel->GetLineType())};
+    case VEKQOMUISweepKind::Circle: return {kind, static_cast<int>(_panel->GetCircleType())};
+    case VEKQOMUISweepKind::Conic: break;
+    }
+    return {kind, _panel->GetConicSubtype()};
+}
+
+bool VEKQOMUISweep::RefreshAfterUndoRedo(void*) {
+    Rearm(SweepAgent::ActivateLaw);
+    Rearm(SweepAgent::FillTwistedAreas);
+    RemoveDimensions();
+    if (_panel) {
+        _panel->ReadFeature();
+        _panel->RebuildSweepFrame();
+        _setback = _panel->GetSetback();
+        if (GetShownVariant() == _variantBeforeUndo) {
+            RealignCutLocations();
+        } else {
+            _status0Locations.clear();
+            RemoveManipulators();
+        }
+    }
+
+    if (IsAnchorComputable())
+        UpdateAnchorElements();
+    else if (_anchorsShown)
+        RemoveAnchorFeedback();
+    UpdateInputsStatus();
+    for (int line = 1; _panel && line <= InputLineCount; ++line)
+        _panel->UnhighlightSelector(line);
+    ShowDimensions();
+
+    // The state was made current without being entered, so nothing has highlighted its line yet.
+    const VEKCustomizableState* state = GetCurrentState();
+    return !state || !state->GetEnterAction() || state->GetEnterAction()->Execute();
+}
