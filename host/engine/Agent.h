@@ -37,6 +37,8 @@ public:
     void Accept(VEKNotification* notification = nullptr);
     /// True while the chart looks at this agent's value, until the agent is re-armed.
     bool IsOutputSet() const { return _outputSet; }
+    /// Whether its last value fired a transition.
+    bool WasTaken() const { return _taken; }
     /// Re-arms the agent: drops its value, also one that the chart has not looked at yet.
     void InitializeAcquisition();
     /// Re-arms the agent and forgets what it last took.
@@ -68,6 +70,7 @@ private:
     VEKHandle<VEKNotification> _notification;
     bool _pending = false;
     bool _outputSet = false;
+    bool _taken = false;
     VEKUnicodeString _undoTitle;
 };
 

@@ -52,6 +52,7 @@ public:
     const VEKString& GetName() const { return _name; }
     /// The state does not keep the agent. Adding one twice changes nothing.
     void AddDialogAgent(VEKDialogAgent* agent);
+    bool Holds(const VEKDialogAgent* agent) const;
     const std::vector<VEKDialogAgent*>& GetAgents() const { return _agents; }
     VEKDiaAction* GetEnterAction() const { return _enter; }
     void SetEnterAction(VEKDiaAction* action) { _enter = action; }
@@ -172,7 +173,8 @@ private:
     void Adopt(VEKDialogAgent* agent);
     void Enqueue(VEKDialogAgent* agent);
     void LookAtValuedAgents();
-    void FireFirstThatHolds();
+    bool FireFirstThatHolds();
+    void Fire(const VEKDialogTransition& transition);
 
     std::deque<VEKCustomizableState> _states;
     std::deque<VEKDialogTransition> _transitions;

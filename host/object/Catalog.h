@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+/// The host's own texts.
+inline constexpr const char* VEKHostCatalog = "VEKHost";
+
 namespace VEKMsgCatalog {
 
 /// Also forgets the files read so far.

@@ -69,6 +69,7 @@ public:
 
     struct Record {
         bool alive;
+        /// Only while alive.
         std::any state;
     };
     /// The state of the objects recorded so far.
@@ -100,6 +101,10 @@ private:
         std::vector<Change> changes;
     };
 
+    static Record RecordOf(const VEKISpecObject& object);
+    static void Apply(const Record& record, VEKISpecObject& object);
+    const Record& RecordAt(const Snapshot& snapshot, std::size_t index) const;
+    bool IsInHistory(const VEKISpecObject& object) const;
     void RecordChange(VEKISpecObject& object);
     void RecordCreation(VEKISpecObject& object);
     void Replay(std::vector<Command>& from, std::vector<Command>& to);

@@ -68,7 +68,7 @@ public:
     /// The relation that drives it, if any.
     VEKINuvRelation_var GetRelation() const;
     /// Deletes that relation.
-    void RemoveValuator();
+    void RemoveValuator() const;
 
     /// The source of its change event, whose notification is a VEKParmNotification.
     VEKEventPublisher& GetPublisher() { return _publisher; }

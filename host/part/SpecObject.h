@@ -21,6 +21,8 @@ public:
     bool IsAlive() const override { return _alive; }
     /// Deletes the object from the part. Undo brings it back, and its handles with it.
     void Remove();
+    /// Deletes it unless a feature of the part uses it.
+    void RemoveIfUnused();
     /// The container that was current when the object was made; null once that is gone.
     VEKIPrtContainer* GetContainer() const;
 

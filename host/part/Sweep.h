@@ -200,15 +200,17 @@ public:
     void Build();
     /// Builds it, and an incomplete sweep is an update error too. Answers whether there is a result.
     bool Update();
-    /// Whether it has been built, well or not, since its result was last discarded.
-    bool IsBuilt() const { return _built; }
     void DiscardResult();
+    /// Discards a result of another kind or type than the present one, or one whose inputs are no longer complete.
+    void DiscardResultIfObsolete();
+    /// Whether the present type has solutions that are told apart by their orientation values.
+    bool HasPreviewSolutions() const;
     /// Every solution of the present inputs, computed if need be, without touching the result.
-    const std::vector<VEKIPGMFrFTopologicalSweep_var>& GetSolutions();
+    const std::vector<VEKIPGMFrFTopologicalSweep_var>& GetSolutions() const;
     /// The index among those of the one with the stored orientation values; nothing when none has them.
-    std::optional<int> FindStoredSolution();
+    std::optional<int> FindStoredSolution() const;
     /// The solution that is built, from 1, whichever way the type counts its solutions.
-    int GetSolutionNumber();
+    int GetSolutionNumber() const;
 
     /// Null when the last build succeeded.
     const VEKError* GetUpdateError() const { return _error ? &*_error : nullptr; }
@@ -227,14 +229,15 @@ protected:
 
 private:
     VEKSweepDefinition MakeDefinition() const;
-    const VEKSweepOutcome& Solve(VEKSweepDefinition definition);
+    const VEKSweepOutcome& Solve(VEKSweepDefinition definition) const;
+    void Publish(const VEKSweepOutcome& outcome);
 
-    VEKSweepDefinition _solved;
-    std::optional<VEKSweepOutcome> _outcome;
+    mutable VEKSweepDefinition _solved;
+    mutable std::optional<VEKSweepOutcome> _outcome;
     VEKIPGMFrFTopologicalSweep_var _result;
+    std::pair<VEKSweepKind, int> _resultType;
     std::optional<VEKError> _error;
     std::optional<VEKZylBuildDiagnosisDataSweep> _diagnosis;
-    bool _built = false;
     VEKIDimProvider _dimensions;
 };
 

@@ -7,6 +7,8 @@
 namespace VEKZylUtilitiesBody {
 
 VEKBody_var GetFirstBody(const VEKISpecObject_var& element);
+/// The element as a guide: its wire, or the one boundary of its surface.
+VEKWire_var GetGuideWire(const VEKISpecObject_var& element);
 const VEKGeoFactory* GetGeoFactory(const VEKISpecObject_var& element);
 VEKDimension GetHigherDimFromSpec(const VEKISpecObject_var& element);
 VEKListOfCells GetAllCellsFromBody(const VEKBody_var& body, VEKDimension dimension);

@@ -60,6 +60,8 @@ enum class VEKDlgKind {
     CheckItem, ///< VEKDlgCheckItem
 };
 
+class VEKDlgMainWindow;
+
 /// A widget belongs to its parent, which is also its father unless SetFather says otherwise.
 class VEKDialog : public VEKCommand {
 public:
@@ -69,6 +71,8 @@ public:
     virtual VEKDlgKind GetKind() const = 0;
     VEKDlg::Style GetStyle() const { return _style; }
     VEKDialog* GetParent() const { return _parent; }
+    /// Null for a widget that has left the tree.
+    VEKDlgMainWindow* GetMainWindow() const;
     const std::vector<VEKDialog*>& GetChildren() const { return _children; }
     /// Leaves the parent at once, and is destroyed with its children at the end of the person's step.
     void RequestDelayedDestruction() override;
@@ -186,7 +190,8 @@ public:
     const char* GetResourceFilename(int index) const override;
     /// The modal dialog that is shown, if any.
     const VEKDlgWindow* FindModalWindow() const;
-    void PostMessage(VEKDlgMessage message) { _messages.push_back(std::move(message)); }
+    /// A message that repeats the one just before it is dropped.
+    void PostMessage(VEKDlgMessage message);
     /// The message boxes raised since the last call, for the screen to show once the step is over.
     std::vector<VEKDlgMessage> TakeMessages() { return std::exchange(_messages, {}); }
 
@@ -201,8 +206,6 @@ public:
     /// The box counts as acknowledged when this returns.
     void DisplayBlocked(const VEKUnicodeString& message, const VEKUnicodeString& title);
 };
-
-class VEKDlgPushButton;
 
 /// With the style StandardButtons it has the children "OK", "Preview" and "Cancel", which no tabulation lists.
 class VEKDlgDialog : public VEKDlgWindow {

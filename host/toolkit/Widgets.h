@@ -131,8 +131,7 @@ public:
 
     static VEKEventName GetListSelectNotification() { return "ListSelect"; }
     const VEKUnicodeString& GetLine() const { return _line; }
-    /// Replacing the line drops its selection.
-    void SetLine(VEKUnicodeString text);
+    void SetLine(VEKUnicodeString text) { _line = std::move(text); }
     int GetSelectCount() const { return _selected ? 1 : 0; }
     void SetSelected(bool selected) { _selected = selected; }
     void Click() { Notify(GetListSelectNotification()); }

@@ -114,6 +114,8 @@ public:
 
     /// With an empty representation; a failed allocation is fatal.
     static VEKHandle<VEKSt3DISO> Create();
+    /// The same, already in the interactive set.
+    static VEKHandle<VEKSt3DISO> CreateShown();
     VEK3DCustomRep& GetRep() { return _rep; }
     const VEK3DCustomRep& GetRep() const { return _rep; }
 

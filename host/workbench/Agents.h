@@ -29,6 +29,7 @@ private:
 
     std::vector<VEKElementType> _types;
     VEKISpecObject_var _element;
+    bool _highlightedByPick = false;
 };
 
 /// Which unbounded elements an agent takes.

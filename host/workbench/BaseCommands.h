@@ -63,7 +63,7 @@ public:
     static void VEKQOMUIHighlight(const VEKISpecObject_var& element);
     static void VEKQOMUINoHighlight(const VEKISpecObject_var& element);
 
-    /// While it is on, a failed update's message stays as a label in the viewer.
+    /// While it is on, the viewer names the feature as in error until an update succeeds.
     void SetDiagnosisModeOn() { _diagnosisMode = true; }
 
 protected:
@@ -104,7 +104,7 @@ public:
     void RemoveDimensions();
     /// Has the dimensions show the present values.
     void UpdateDim();
-    /// The curves beside which the dimensions stand; without any, they stand beside the first guide.
+    /// Curves beside which the dimensions stand when the feature has neither guide nor spine.
     void SetSketchList(VEKListValVEKISpecObject_var sketches) { _sketches = std::move(sketches); }
 
 protected:
@@ -136,6 +136,8 @@ protected:
     bool AnalyseNotification(VEKCommand* sender, VEKNotification* notification) override;
 
 private:
+    void ShowDiagnosis();
+
     VEKSt3DISO_var _diagnosisLabel;
 };
 
@@ -193,6 +195,8 @@ public:
     VEKStatusChangeRC Cancel(VEKCommand* sender, VEKNotification* notification) override;
 
 private:
+    std::vector<VEKIPGMFrFTopologicalSweep_var> GetSolutions() const;
+
     VEKHandle<VEKPathElementAgent> _previewBodyAgent;
     std::vector<VEKHandle<VEKPreviewSite>> _sites;
     int _current = 0;

@@ -55,7 +55,9 @@ private:
 
     bool IsStepHeldOpen() const;
     Moment Capture() const;
-    void CloseStep();
+    void FinishStep();
+    void RecordStep();
+    void OfferSelection();
     void EndCommand();
     void Travel(std::vector<Moment>& from, std::vector<Moment>& to, VEKStateCommand::Direction direction);
 

@@ -53,7 +53,7 @@ public:
     bool IsPositioningSelected() const;
     int CountElementSelections(const VEKISpecObject_var& element) const;
 
-    /// Makes the frame's own state; a pick there leads to the given one.
+    /// A pick in the frame's own state leads to the given one.
     void InitializeDialog(VEKCustomizableState* next);
     /// Lets a click on the frame's selector leave the state. Call it once the command's states all exist.
     void PlugPlanarPosIndication(VEKCustomizableState* state);
@@ -62,17 +62,18 @@ public:
 
     /// Shows an arrow at the point of the profile that positioning carries.
     void CreateManipulators();
-    /// Moves the arrow, if it is shown.
+    /// Moves the arrow, if it is shown. The data tells which manipulator, and there is only the one.
     void UpdateManipulators(int data);
     void EraseManipulators();
 
 private:
-    void PositioningCB(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData data);
+    void PositioningCB(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData visu);
+    void FillOriginState();
+    void BuildOriginRow(VEKDlgFrame& row);
     void OriginClickCB();
     void OriginRemoveCB();
     void SetOrigin(const VEKISpecObject_var& origin);
     void ShowOrigin(bool current);
-    const VEKDiaAction* Undoable(std::function<bool()> run);
 
     VEKStateCommand& _command;
     VEKIQOMPositioningUser_var _user;
@@ -81,7 +82,6 @@ private:
     VEKHandle<VEKFeatureAgent> _originAgent;
     VEKCustomizableState* _originState = nullptr;
     VEKCustomizableState* _nextState = nullptr;
-    bool _originStateFilled = false;
     VEKWeak<VEKQOMUISelector> _originSelector;
     VEKAuiInvertor* _arrow = nullptr;
 };

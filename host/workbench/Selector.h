@@ -27,6 +27,8 @@ public:
     void Fill(VEKDlgSubMenu& menu) const;
 
 private:
+    explicit VEKGuiContextualMenuData(std::vector<Entry> entries);
+
     std::shared_ptr<const std::vector<Entry>> _entries;
 };
 
@@ -55,11 +57,9 @@ public:
     void Set3DLabelText(VEKUnicodeString text);
     void Remove3DLabel() { _label = nullptr; }
 
-protected:
-    void ShowText(VEKUnicodeString text);
-
 private:
-    void Refresh();
+    void ShowElement();
+    void ShowLabel();
 
     VEKISpecObject_var _element;
     std::optional<VEKUnicodeString> _noSelectionText;
@@ -101,12 +101,15 @@ public:
     /// The person enters components.
     void SetComponents(const VEKMathVector& components);
     const VEKIQOMDirection_var& GetDirection() const { return _direction; }
-    void ShowDirection();
+    /// Also closes the dialog of the components.
+    void ShowPickedElement();
     void FillMenu(VEKDlgSubMenu& menu) override;
 
 private:
     template <class Notification>
     void Send();
+    void ShowDirection();
+    void Change(const VEKMathVector& components, VEKHandle<VEKAxisSystem> axisSystem);
     void ClickCB();
     void OpenPanelCB();
     void ClosePanelCB();

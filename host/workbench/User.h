@@ -75,7 +75,8 @@ public:
 
 private:
     VEKRefusal Start(const std::function<VEKCommand*()>& create);
-    VEKRefusal CheckViewerUsable() const;
+    /// Takes the step on a widget that can be used, unless there is an objection to it.
+    VEKRefusal Use(const VEKDialog& widget, const VEKRefusal& objection, const std::function<void()>& step);
     VEKDlgSubMenu& BeginMenu();
 
     VEKApplicationFrame& _application;
