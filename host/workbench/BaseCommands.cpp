@@ -141,10 +141,11 @@ void VEKQOMUIStateCommand::AppendDimensions() {
     // The laws run along the first guide, so that is where their dimensions read best.
     VEKListValVEKISpecObject_var curves{sweep->GetFirstGuide(), sweep->GetSpine()};
     curves.insert(curves.end(), _sketches.begin(), _sketches.end());
-    const auto curve = std::ranges::find_if(curves, VEKZylUtilitiesBody::GetGuideWire);
-    if (curve == curves.end())
+    VEKWire_var wire;
+    for (auto curve = curves.begin(); !wire && curve != curves.end(); ++curve)
+        wire = VEKZylUtilitiesBody::GetGuideWire(*curve);
+    if (!wire)
         return;
-    const VEKWire_var wire = VEKZylUtilitiesBody::GetGuideWire(*curve);
     DimensionLayout layout(sweep->GetDimProvider(), *wire);
     for (const VEKQOMLawId id : sweep->GetLawsInUse())
         layout.Add(sweep->GetLaw(id));
