@@ -23,8 +23,9 @@ bool VEKMetaClass::IsAKindOf(std::string_view className) const {
 
 const VEKMetaClass* fct_RetrieveMetaObject(const char* name, VEKClassKind kind, const VEKMetaClass* base,
                                            const char* lateType, const char* framework, std::size_t size) {
-    static std::map<std::string, VEKMetaClass> classes;
-    return &classes.try_emplace(name, VEKMetaClass{name, kind, base, lateType, framework, size}).first->second;
+    // A tie goes by the name of its interface, so the name alone does not tell a class.
+    static std::map<std::pair<std::string, VEKClassKind>, VEKMetaClass> classes;
+    return &classes.try_emplace({name, kind}, VEKMetaClass{name, kind, base, lateType, framework, size}).first->second;
 }
 
 VEKBaseUnknown::~VEKBaseUnknown() = default;
