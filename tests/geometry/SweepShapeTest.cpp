@@ -81,6 +81,7 @@ TEST(SweepShape, LineSweepsJoinOrLeaveTheirGuides) {
         {"opposite guides", Line(1, {Rail(0, 0), Path({{100, 30, 0}, {0, 30, 0}})}), 3000, {{0, 30, 0}}},
         {"closed guides", Line(1, {Ring(50), Ring(20, 40)}), 3500 * Pi, {{-21, -28, 20}}},
         {"guides that meet", Line(1, {Rail(0, 0), Path({{0, 0, 0}, {100, 30, 0}})}).Lengths(5), 2000, {{0, -5, 0}}},
+        {"guide that ends in the planes", Line(1, {Rail(0, 0), Curve({VEKCreateArc({50, 0, 0}, VEKMathK, {100, 0, 0}, 180)})}), 1250 * Pi, {{2, 14, 0}}},
         {"guides with corners", Line(1, {Rectangle(), Path({{0, 0, 9}, {60, 0, 9}, {60, 40, 9}, {0, 40, 9}, {0, 0, 9}})}), 1800, {{60, 40, 5}}},
         {"longer, reversed spine", Line(1, {Rail(0, 0), Path({{20, 9, 0}, {150, 9, 0}})}).Along(Path({{900, 0, 5}, {-900, 0, 5}})), 720, {{20, 0, 0}}},
         {"closed spine, open guides", Line(1, {Ring(50, 0, 180), Ring(50, 10, 180)}).Along(Ring(30)), 500 * Pi, {{0, 50, 5}}},

@@ -47,7 +47,7 @@ Solvers ThroughThreeGuides(const Job& job) {
     return {{[&job](const Station& station, const Section* neighbour) {
         const auto& guides = job.definition.guides;
         const auto& points = station.points;
-        DirectionTo(job, station, 2, guides[2]);
+        RequireApart(job, station, 2, guides[2]);
         const VEKMathVector a = points[1] - points[0];
         const VEKMathVector b = points[2] - points[0];
         const VEKMathVector normal = a.Cross(b);

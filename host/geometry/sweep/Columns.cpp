@@ -2,12 +2,11 @@
 #include "geometry/sweep/Grid.h"
 
 #include <algorithm>
+#include <complex>
 #include <numeric>
 
 namespace VEKSweeping {
 namespace {
-
-constexpr double MaxColumns = 20'000.0;
 
 template <class Kind>
 std::vector<Kind> ShapesOf(const Track& track) {
@@ -26,10 +25,10 @@ std::vector<double> ChooseShares(const std::vector<Arc>& arcs) {
     constexpr double Multiple = 4.0;
     double count = 1.0;
     for (const Arc& arc : arcs) {
-        const double perRadian = std::max(1.0 / MeshTurn, std::sqrt(arc.spoke.Norm() / (8.0 * MeshSag)));
+        const double perRadian = std::max(1.0 / MeshTurn, std::sqrt(arc.spoke.Norm() / (SagDivisor * MeshSag)));
         count = std::max(count, std::abs(arc.radians) * perRadian);
     }
-    count = Multiple * std::ceil(std::min(count, MaxColumns) / Multiple);
+    count = Multiple * std::ceil(std::min<double>(count, MaxColumns) / Multiple);
     std::vector<double> shares;
     for (int index = 0; index <= count; ++index)
         shares.push_back(index / count);
@@ -44,10 +43,9 @@ void AddConicShares(const std::vector<Conic>& conics, double from, double to, st
         const VEKMathPoint start = conic.At(from);
         const VEKMathVector chord = conic.At(to) - start;
         const double sag = Across(conic.At(middle) - start, chord.Normalized()).Norm();
-        return sag > std::clamp(chord.Norm() * MeshTurn / 8.0, MinSeparation, MeshSag);
+        return sag > std::clamp(chord.Norm() * MeshTurn / SagDivisor, MinSeparation, MeshSag);
     };
-    if (to - from > MinWidth && static_cast<double>(shares.size()) <= MaxColumns &&
-        std::ranges::any_of(conics, isCoarse)) {
+    if (to - from > MinWidth && shares.size() <= MaxColumns && std::ranges::any_of(conics, isCoarse)) {
         AddConicShares(conics, from, middle, shares);
         AddConicShares(conics, middle, to, shares);
     } else {
@@ -69,6 +67,25 @@ std::vector<double> ChooseShares(const std::vector<PlacedProfile>& profiles) {
     for (double& share : shares)
         share /= wire.GetLength();
     return shares;
+}
+
+/// Turns the spoke on from share to share: most steps are equal, so that few sines are needed.
+void SampleArc(const Arc& arc, const std::vector<double>& shares, std::vector<VEKMathPoint>& points) {
+    constexpr double Rounding = 1e-14;
+    const VEKMathVector quarter = arc.axis.Cross(arc.spoke);
+    std::complex<double> position = 1.0;
+    std::complex<double> turn = 1.0;
+    double step = 0.0;
+    double last = 0.0;
+    for (const double share : shares) {
+        if (std::abs(share - last - step) > Rounding) {
+            step = share - last;
+            turn = std::polar(1.0, arc.radians * step);
+        }
+        position *= turn;
+        last = share;
+        points.push_back(arc.centre + arc.spoke * position.real() + quarter * position.imag());
+    }
 }
 
 bool IsClosed(const Section& section) {
@@ -98,8 +115,7 @@ Columns::Columns(const Track& track) : _closed(std::ranges::all_of(track.GetSect
 }
 
 void Columns::SetShares(std::vector<double> shares, const Track& track) {
-    if (static_cast<double>(shares.size()) > MaxColumns || shares.size() * track.GetSections().size() > MaxMeshPoints)
-        Fail("TooLarge", {track.GetWalk().GetGuide()});
+    RequireRoom(track.GetWalk(), track.GetSections().size(), shares.size());
     _shares = std::move(shares);
     _profile.clear();
     if (const auto* profile = std::get_if<PlacedProfile>(&track.GetSections().front().shape))
@@ -134,9 +150,14 @@ Row Columns::Sample(const Section& section) const {
     const Station& station = section.station;
     Row row{station.abscissa, station.origin, station.tangent, station.bend};
     row.points.reserve(_shares.size());
-    const auto* profile = std::get_if<PlacedProfile>(&section.shape);
-    for (std::size_t column = 0; column < _shares.size(); ++column)
-        row.points.push_back(profile ? profile->Place(_profile[column]) : section.At(_shares[column]));
+    if (const auto* profile = std::get_if<PlacedProfile>(&section.shape))
+        for (const VEKMathPoint& point : _profile)
+            row.points.push_back(profile->Place(point));
+    else if (const auto* arc = std::get_if<Arc>(&section.shape))
+        SampleArc(*arc, _shares, row.points);
+    else
+        for (const double share : _shares)
+            row.points.push_back(section.At(share));
     if (_closed)
         row.points.back() = row.points.front();
     return row;

@@ -33,12 +33,12 @@ private:
         for (const auto& [location, degrees] : _job.definition.draftAngles) {
             if (!location)
                 continue;
-            if (const VEKMathPoint* point = location.body->GetPoint())
+            if (const VEKMathPoint* point = location.body->GetPoint()) {
                 _locationAngles.points.emplace_back(_guide.Project(*point) / _guide.GetLength(), degrees);
-            else if (const VEKWire* edge = location.body->GetWire())
-                _chainAngles[ChainAt(
-                    _guide.Project(edge->GetEdges().front()->Evaluate(edge->GetEdgeStart(1) / 2.0).point))] =
-                    VEKSweepLaw{.start = degrees};
+            } else if (const VEKWire* edge = location.body->GetWire()) {
+                const VEKMathPoint middle = edge->Evaluate(edge->GetEdgeStart(1) / 2.0).point;
+                _chainAngles[ChainAt(_guide.Project(middle))] = VEKSweepLaw{.start = degrees};
+            }
         }
         auto& points = _locationAngles.points;
         std::ranges::sort(points);

@@ -9,8 +9,10 @@ namespace VEKSweeping {
 inline constexpr double MeshSag = 0.007;
 /// Radians by which the mesh turns from one facet to the next at most, which keeps measures true on small radii.
 inline constexpr double MeshTurn = 0.13;
-/// A sweep that needs more points than this fails.
-inline constexpr std::size_t MaxMeshPoints = 2'000'000;
+inline constexpr std::size_t MaxColumns = 20'000;
+
+/// Fails when a mesh would be too large. A long and winding walk is allowed more points than a plain one.
+void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns);
 
 struct Row {
     /// As at the row's station.

@@ -104,14 +104,17 @@ void AddCaps(const Track& track, const Columns& columns, const Piece& piece, VEK
             Fail("CapCrossesItself", {guide}, outline.front());
 }
 
-/// Makes the triangles and normals of a solid face outwards.
-void FaceOutwards(VEKMesh& mesh) {
+/// Positive when the triangles of a solid face outwards.
+double SignedVolumeOf(const VEKMesh& mesh) {
+    constexpr double TetrahedraPerBox = 6.0;
     double volume = 0.0;
     const VEKMathPoint& apex = mesh.points.front();
     for (const auto& [a, b, c] : mesh.triangles)
         volume += (mesh.points[a] - apex).Dot((mesh.points[b] - apex).Cross(mesh.points[c] - apex));
-    if (volume >= 0.0)
-        return;
+    return volume / TetrahedraPerBox;
+}
+
+void TurnInsideOut(VEKMesh& mesh) {
     for (auto& triangle : mesh.triangles)
         std::swap(triangle[1], triangle[2]);
     for (VEKMathDirection& normal : mesh.normals)
@@ -143,17 +146,17 @@ VEKBody_var BuildBody(const Track& track, const Columns& columns, const std::vec
         if (solid)
             AddCaps(track, columns, piece, mesh);
     }
-    if (solid)
-        FaceOutwards(mesh);
+    const double volume = solid ? SignedVolumeOf(mesh) : 0.0;
+    if (volume < 0.0)
+        TurnInsideOut(mesh);
 
     const VEKSweepInput& guide = track.GetWalk().GetGuide();
     const double area = mesh.GetArea();
-    if (area < VEKResolution * VEKResolution || (solid && mesh.GetVolume() < area * MinSeparation))
+    if (area < VEKResolution * VEKResolution || (solid && std::abs(volume) < area * MinSeparation))
         Fail("SectionVanishes", {guide}, pieces.front().strips.front().front().origin);
-    const bool inModel = std::ranges::all_of(mesh.points, &VEKMathPoint::IsInModel);
     VEKBody_var body =
         VEKBody::FromSurface(VEKCreateMeshSurface(std::move(mesh)), static_cast<int>(pieces.size()), solid);
-    if (!inModel || !body)
+    if (!body)
         Fail("TooLarge", {guide});
     return body;
 }

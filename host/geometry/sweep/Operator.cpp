@@ -46,7 +46,7 @@ public:
 private:
     std::optional<Section> FindSection(double ratio) const {
         const Walk& walk = _track.GetWalk();
-        const double slack = 10.0 * VEKResolution / GetRatioWire().GetLength();
+        const double slack = EndTolerance / GetRatioWire().GetLength();
         const Range ratios = walk.GetRatios();
         if (!(ratio >= 0.0 && ratio <= 1.0))
             return std::nullopt;

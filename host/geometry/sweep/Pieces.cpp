@@ -26,6 +26,8 @@ public:
 
     /// Nothing when a corner cannot be mitred.
     std::optional<std::vector<Piece>> Run(const std::vector<Gap>& gaps) {
+        const std::size_t blends = gaps.size() - std::ranges::count(gaps, Filling::Open, &Gap::filling);
+        RequireRoom(_track.GetWalk(), _rows.size() + blends * BlendSteps, _columns.GetCount());
         CutStrips(gaps);
         std::vector<Rows> links;
         for (std::size_t index = 0; index < _strips.size(); ++index) {
@@ -139,8 +141,6 @@ private:
 
 std::vector<Piece> AssemblePieces(const Track& track, const Columns& columns, const Rows& rows,
                                   const std::vector<Gap>& gaps) {
-    if ((rows.size() + gaps.size() * BlendSteps) * columns.GetCount() > MaxMeshPoints)
-        Fail("TooLarge", {track.GetWalk().GetGuide()});
     std::vector<Gap> unmitred = gaps;
     std::erase_if(unmitred, [](const Gap& gap) { return gap.filling == Filling::Mitred; });
 

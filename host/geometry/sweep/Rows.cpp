@@ -72,7 +72,7 @@ private:
             return;
         }
         Row middle = _columns.Sample(_track.At(std::midpoint(from.abscissa, to.abscissa)));
-        const double sag = SagOf(from, middle, to) / std::clamp(way * MeshTurn / 8.0, MinSag, MeshSag);
+        const double sag = SagOf(from, middle, to) / std::clamp(way * MeshTurn / SagDivisor, MinSag, MeshSag);
         const double warp = WarpOf(from, to) / MaxWarp;
         const bool uneven =
             way > MaxJump && std::max(DistanceBetween(from, middle), DistanceBetween(middle, to)) > way * MaxHalfShare;
@@ -86,8 +86,8 @@ private:
     }
 
     void Add(Row row) {
-        if (_rows.size() >= MaxStations || (_rows.size() + 1) * row.points.size() > MaxMeshPoints ||
-            !std::ranges::all_of(row.points, &VEKMathPoint::IsInModel))
+        RequireRoom(_track.GetWalk(), _rows.size(), row.points.size());
+        if (!std::ranges::all_of(row.points, &VEKMathPoint::IsInModel))
             Fail("TooLarge", {_track.GetWalk().GetGuide()});
         if (row.GetExtent() >= VEKResolution) {
             if (_shown && row.bend == Bend::None && IsInsideOut(_rows[*_shown], row))
@@ -117,6 +117,15 @@ private:
 };
 
 } // namespace
+
+void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns) {
+    constexpr std::size_t PlainPoints = 1'500'000;
+    constexpr std::size_t PointsPerStation = 160;
+    constexpr std::size_t MaxPoints = 4'000'000;
+    const std::size_t room = std::clamp(walk.GetStations().size() * PointsPerStation, PlainPoints, MaxPoints);
+    if (rows > MaxStations || columns > MaxColumns || rows * columns > room)
+        Fail("TooLarge", {walk.GetGuide()});
+}
 
 double Row::GetExtent() const {
     double extent = 0.0;

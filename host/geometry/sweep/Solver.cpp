@@ -12,10 +12,13 @@ double TurnOfSolution(const VEKSweepDefinition& definition, double degrees) {
 }
 
 VEKMathDirection DirectionTo(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input) {
-    const VEKMathVector chord = station.points[curve] - station.points[0];
-    if (chord.Norm() < MinSeparation)
+    RequireApart(job, station, curve, input);
+    return (station.points[curve] - station.points[0]).Normalized();
+}
+
+void RequireApart(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input) {
+    if (station.points[curve].DistanceTo(station.points[0]) < MinSeparation)
         Fail(GuidesMeet, {job.walk.GetGuide(), input}, station.points[0]);
-    return chord.Normalized();
 }
 
 VEKMathDirection NormalInPlane(const Job& job, const VEKSweepInput& surface, const VEKMathTangent& at) {

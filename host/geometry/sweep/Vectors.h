@@ -13,6 +13,9 @@ inline constexpr double ParallelSine = 1e-4;
 /// Points closer than this give no direction. It lies far below the resolution, so that a sweep can run into a tip.
 inline constexpr double MinSeparation = 1e-6;
 
+/// A chord's sag is its length times the angle through which its arc turns, divided by this.
+inline constexpr double SagDivisor = 8.0;
+
 constexpr int SignOf(double value) {
     return value < 0.0 ? -1 : 1;
 }

@@ -11,6 +11,9 @@ inline constexpr std::size_t MaxStations = 100'000;
 /// A step along the spine is not halved below this length.
 inline constexpr double MinStep = 1e-6;
 
+/// A guide that ends this near to a section plane still counts as cut, since coordinates are typed rounded.
+inline constexpr double EndTolerance = 10.0 * VEKResolution;
+
 /// Whether the spine's tangent jumps just before a station. A kink is a jump too slight to count as a corner.
 enum class Bend { None, Kink, Corner };
 
@@ -76,9 +79,11 @@ private:
     };
 
     Station PlaneAt(double abscissa) const;
+    /// Follows on from a neighbouring station when there is one. Unless strict, a curve may end a little short.
     std::optional<Miss> CrossCurves(Station& station, const Station* from, bool strict) const;
     std::optional<Miss> CrossSurfaces(const Station& station) const;
     std::optional<Miss> FindLeap(const Station& from, const Station& to) const;
+    /// Both add stations for as far as they get. Scouting is the first pass, which finds where the guides end.
     std::optional<Miss> Advance(std::vector<Station>& stations, const Stop& stop, bool scouting) const;
     std::optional<Miss> Follow(std::vector<Station>& stations, double to, bool scouting) const;
     [[noreturn]] void FailOn(const Miss& miss) const;
@@ -89,7 +94,9 @@ private:
     double Beside(double abscissa, int way) const;
 
     std::vector<double> ProposeSeeds(const Range& range) const;
+    /// Of the planes that cut every input, the one that does so nearest to the spine.
     Station FindSeed(const std::vector<double>& abscissae) const;
+    /// The farthest station that can be reached on the way to an abscissa.
     Station Scout(const Station& seed, double to) const;
     void WalkStretch(std::optional<Range> range);
     bool WalkLoop();

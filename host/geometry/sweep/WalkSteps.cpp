@@ -9,8 +9,6 @@
 namespace VEKSweeping {
 namespace {
 
-/// A guide that ends this near to a section plane still counts as cut, since coordinates are typed rounded.
-constexpr double EndTolerance = 10.0 * VEKResolution;
 constexpr double Accuracy = 1e-8;
 
 /// How far from a bend the stations on either side of it stand.
@@ -48,12 +46,13 @@ std::optional<double> CrossNear(const VEKWire& wire, const VEKMathPlane& plane, 
         if (std::abs(plane.SignedDistanceTo(candidate)) <= tolerance)
             nearest.Improve({foot, (candidate - point).SquareNorm()});
     };
-    if (const std::optional<double> foot = wire.CrossNear(plane, point))
-        consider(*foot);
-    if (!wire.IsClosed()) {
-        consider(0.0);
-        consider(wire.GetLength());
-    }
+    const std::optional<double> crossing = wire.CrossNear(plane, point);
+    if (crossing)
+        consider(*crossing);
+    // An end that runs almost in the plane must not take the place of the true crossing beside it.
+    for (const double end : {0.0, wire.GetLength()})
+        if (!wire.IsClosed() && !(crossing && std::abs(*crossing - end) < wire.GetLength() / MinSteps))
+            consider(end);
     return std::isfinite(nearest.squareDistance) ? std::optional(nearest.abscissa) : std::nullopt;
 }
 
