@@ -73,7 +73,10 @@ void VEKQOMUISweepPanel::ReadExplicitSweep(const VEKIQOMSweepUnspec& sweep) {
         ReadLawParameters(Law::ExplicitAngle);
         TakeDirection(sweep.GetDirection());
         break;
-    default: ReadLawParameters(Law::ExplicitAngle); SetInput(Reference, sweep.GetReference());
+    default:
+        ReadLawParameters(Law::ExplicitAngle);
+        SetInput(Reference, sweep.GetReference());
+        break;
     }
     if (_positioningFrame && sweep.GetPositionTransfo())
         _positioningFrame->SetPositionTransfo(sweep.GetPositionTransfo());
@@ -128,8 +131,13 @@ void VEKQOMUISweepPanel::ReadLineSweep(const VEKIQOMSweepSegment& sweep) {
 
 void VEKQOMUISweepPanel::ReadDraft(const VEKIQOMSweepSegment& sweep) {
     _draftMode = sweep.GetDraftMode();
-    for (int limit = 1; limit <= DraftLimitCount; ++limit)
-        SetInput(LimitOf(limit).line, sweep.GetDraftLength(limit).element);
+    for (int limit = 1; limit <= DraftLimitCount; ++limit) {
+        const auto& [type, element] = sweep.GetDraftLength(limit);
+        SetInput(LimitOf(limit).line, element);
+        // The state update that follows must not take an outdated type for one that needs correcting.
+        if (type != VEKQOMUISweepDraftLengthType::Unset)
+            _draftLengthTypes.at(limit - 1) = type;
+    }
     const DraftAnglePage page = PageOf(sweep.GetDraftAngleLocations());
     if (_widgets.draftAngleTabs && page != DraftAnglePage::Constant)
         _widgets.draftAngleTabs->SetSelectedPage(static_cast<int>(page));
