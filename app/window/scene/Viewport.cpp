@@ -6,6 +6,7 @@
 #include "window/scene/Overlay.h"
 
 #include <QMouseEvent>
+#include <QOpenGLPaintDevice>
 
 namespace {
 
@@ -78,7 +79,11 @@ void Viewport::resizeGL(int, int) {
 
 void Viewport::paintGL() {
     const Scene scene = MakeScene();
-    QPainter painter(this);
+    // A painter on the widget itself would miss the frame buffer while a screenshot is taken.
+    QOpenGLPaintDevice device(size() * devicePixelRatio());
+    device.setDevicePixelRatio(devicePixelRatio());
+    QPainter painter(&device);
+    painter.setFont(QFont(font(), this));
     PaintBackground(painter, _camera);
     painter.beginNativePainting();
     _renderer->Draw(scene, _camera);
