@@ -15,13 +15,14 @@
 
 namespace {
 
-constexpr int RowSpacing = 3;
+constexpr int RowSpacing = 5;
 constexpr int ColumnSpacing = 6;
 constexpr QMargins BorderMargins{8, 5, 8, 5};
 constexpr QMargins WindowMargins{10, 6, 10, 6};
 constexpr QMargins TitleMargins{10, 3, 4, 3};
-/// In characters. Labels that open a row are at least this wide, so that the rows of different frames line up.
-constexpr int LeadingLabelWidth = 18;
+// In characters. A label or check that opens a row is at least this wide, so that the rows of different frames line up.
+constexpr int LeadingLabelWidth = 21;
+constexpr int LeadingCheckWidth = 28;
 
 constexpr const char* GroupStyle = R"(
     QGroupBox { border: 1px solid #ccd3dc; border-radius: 4px; font-weight: bold }
@@ -39,6 +40,12 @@ bool FillsItsCell(const GridCell& cell) {
     const VEKDlgKind kind = cell.widget->GetKind();
     const bool wide = kind == Frame || kind == Tabs || kind == List || kind == Selector || kind == Separator;
     return wide || (cell.stretched && kind == Combo);
+}
+
+int GetLeadingWidth(const VEKDialog& widget) {
+    if (widget.GetKind() == VEKDlgKind::Check)
+        return LeadingCheckWidth;
+    return widget.GetKind() == VEKDlgKind::Label && widget.GetIconName().empty() ? LeadingLabelWidth : 0;
 }
 
 /// Lays a frame's children out on a Qt widget.
@@ -78,10 +85,9 @@ private:
         QWidget* widget = _views.Find(cell.widget)->GetWidget();
         Qt::Alignment alignment = cell.atTop ? Qt::AlignTop : Qt::AlignVCenter;
         alignment.setFlag(Qt::AlignLeft, !FillsItsCell(cell));
-        grid.addWidget(widget, cell.row, cell.column, 1, cell.columnSpan, alignment);
-        if (cell.column == 0 && cell.widget->GetKind() == VEKDlgKind::Label && cell.widget->GetIconName().empty())
-            widget->setMinimumWidth(
-                std::max(widget->sizeHint().width(), LeadingLabelWidth * widget->fontMetrics().averageCharWidth()));
+        grid.addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan, alignment);
+        if (cell.column == 0 && cell.columnSpan == 1)
+            grid.setColumnMinimumWidth(0, GetLeadingWidth(*cell.widget) * widget->fontMetrics().averageCharWidth());
     }
 
     QWidget* _surface;

@@ -172,6 +172,7 @@ private:
         for (const VEKDlgMultiList::Column& column : list.GetColumns())
             titles << Look::Text(column.title);
         Shown()->setHeaderLabels(titles);
+        Shown()->setHeaderHidden(titles.join("").isEmpty());
         for (int index = 0; const VEKDlgMultiList::Column& column : list.GetColumns()) {
             const int textWidth = column.textWidth * Shown()->fontMetrics().averageCharWidth();
             Shown()->setColumnWidth(index, std::max(textWidth, Shown()->header()->sectionSizeHint(index)));
@@ -239,7 +240,7 @@ private:
     void Show(const VEKGuiSolutionSelectorFrame& solutions) override {
         _current = solutions.GetCurrent();
         _total = solutions.GetTotal();
-        _title->setText(solutions.GetTitle().empty() ? "Solution:" : Look::Text(solutions.GetTitle()));
+        _title->setText(Look::Text(solutions.GetTitle()));
         _count->setText(_total == 0 ? "none" : QString("%1 of %2").arg(_current).arg(_total));
         _previous->setEnabled(_total > 1);
         _next->setEnabled(_total > 1);

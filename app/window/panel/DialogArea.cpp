@@ -6,7 +6,7 @@
 namespace {
 
 /// In characters: enough for any panel, so that the viewer keeps its size from one to the next.
-constexpr int AreaWidth = 90;
+constexpr int AreaWidth = 94;
 constexpr int WelcomeMargin = 28;
 
 constexpr const char* Welcome = R"(
@@ -37,8 +37,7 @@ DialogArea::DialogArea(Controller& controller, QWidget& floatOver)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->addWidget(_welcome);
-    auto* corner = new QVBoxLayout(&floatOver);
-    corner->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    floatOver.setLayout(new QVBoxLayout);
 }
 
 void DialogArea::Synchronise() {
@@ -46,13 +45,16 @@ void DialogArea::Synchronise() {
     VEKDlgWidgets floating;
     CollectShownWindows(*_controller.GetApplication().GetMainWindow(), docked, floating);
     _welcome->setVisible(docked.empty());
-    const auto follow = [this](ViewSet& views, const VEKDlgWidgets& windows, QWidget& holder) {
-        if (views.Follow(windows, _controller, &holder))
-            for (const WidgetView* view : views.GetViews()) {
-                holder.layout()->addWidget(view->GetWidget());
-                view->GetWidget()->show();
-            }
-    };
-    follow(_docked, docked, *this);
-    follow(_floating, floating, _floatOver);
+    Follow(_docked, docked, *this, {});
+    Follow(_floating, floating, _floatOver, Qt::AlignTop | Qt::AlignRight);
+}
+
+void DialogArea::Follow(ViewSet& views, const VEKDlgWidgets& windows, QWidget& holder, Qt::Alignment alignment) {
+    if (!views.Follow(windows, _controller, &holder))
+        return;
+    for (const WidgetView* view : views.GetViews()) {
+        holder.layout()->addWidget(view->GetWidget());
+        holder.layout()->setAlignment(view->GetWidget(), alignment);
+        view->GetWidget()->show();
+    }
 }

@@ -13,6 +13,8 @@ public:
     void Synchronise();
 
 private:
+    void Follow(ViewSet& views, const VEKDlgWidgets& windows, QWidget& holder, Qt::Alignment alignment);
+
     Controller& _controller;
     QWidget& _floatOver;
     QLabel* _welcome;

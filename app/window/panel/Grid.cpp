@@ -33,6 +33,7 @@ public:
             _placed.splice(_placed.end(), _waiting, next);
         }
         SpanRowEnds();
+        SpanFreeRows();
         return _cells;
     }
 
@@ -78,12 +79,12 @@ private:
         });
     }
 
-    /// One that no other waiting run must stand above; the first when the tabulations contradict one another.
+    /// The leftmost of those that no other waiting run must stand above, unless the tabulations contradict each other.
     std::list<Run>::iterator FindNextRun() {
-        const auto free = std::ranges::find_if(_waiting, [&](const Run& run) {
-            return std::ranges::none_of(_waiting, [&](const Run& other) { return IsAbove(other, run); });
+        return std::ranges::min_element(_waiting, {}, [&](const Run& run) {
+            const bool held = std::ranges::any_of(_waiting, [&](const Run& other) { return IsAbove(other, run); });
+            return std::pair(held, CountEdgesBefore(run.widgets.front()));
         });
-        return free == _waiting.end() ? _waiting.begin() : free;
     }
 
     /// How many left edges lie to the left of the widget's; 0 for a widget without one.
@@ -126,6 +127,18 @@ private:
         for (std::size_t index = 0; index < _cells.size(); ++index)
             if (index + 1 == _cells.size() || _cells[index + 1].row != _cells[index].row)
                 _cells[index].columnSpan = columns - _cells[index].column;
+    }
+
+    /// A widget that stands beside a whole stack of others reaches down along it.
+    void SpanFreeRows() {
+        for (GridCell& cell : _cells) {
+            const auto startsFurtherRight = [&](int row) {
+                const auto first = std::ranges::find(_cells, row, &GridCell::row);
+                return first != _cells.end() && first->column >= cell.column + cell.columnSpan;
+            };
+            while (startsFurtherRight(cell.row + cell.rowSpan))
+                ++cell.rowSpan;
+        }
     }
 
     const std::vector<VEKDlgTabulation>& _tabulations;

@@ -7,6 +7,7 @@ struct GridCell {
     const VEKDialog* widget;
     int row = 0;
     int column = 0;
+    int rowSpan = 1;
     /// The last widget of a row spans the remaining columns.
     int columnSpan = 1;
     /// It reaches the right edge of its cell, instead of keeping its own width.

@@ -6,12 +6,12 @@
 namespace {
 
 constexpr double FirstAzimuth = VEKRadians(-62.0);
-constexpr double FirstElevation = VEKRadians(32.0);
+constexpr double FirstElevation = VEKRadians(36.0);
 constexpr double RadiansPerPixel = VEKRadians(0.4);
 constexpr double SmallestScale = 1e-5;
 constexpr double LargestScale = 1e4;
 /// The share of the view that a fitted model takes.
-constexpr double FitShare = 0.82;
+constexpr double FitShare = 0.88;
 /// Millimetres. A smaller model, such as one point, is fitted as if it were this large.
 constexpr double SmallestExtent = 1.0;
 

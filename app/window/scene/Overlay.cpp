@@ -80,39 +80,53 @@ void Paint(QPainter& painter, const Scene::Arrow& arrow, const Camera& camera) {
     painter.restore();
 }
 
-/// Gives each label the free place nearest to the one that it asks for.
+/// Gives each label a place near the one that it asks for, clear of other labels, of arrows and of the preview.
 class LabelPlacer {
 public:
-    LabelPlacer(const Scene& scene, const Camera& camera) : _view({}, camera.GetSize()) {
+    LabelPlacer(const Scene& scene, const Camera& camera) : _camera(camera), _preview(scene.preview) {
         for (const Scene::Arrow& arrow : scene.arrows)
-            if (arrow.style.target)
-                _taken.push_back(QRectF(camera.Project(arrow.origin), camera.Project(arrow.tip)).normalized() +
-                                 QMarginsF(DiscRadius, DiscRadius, DiscRadius, DiscRadius));
+            _taken.push_back(QRectF(camera.Project(arrow.origin), camera.Project(arrow.tip)).normalized() +
+                             QMarginsF(DiscRadius, DiscRadius, DiscRadius, DiscRadius));
     }
 
     QRectF Place(QPointF point, QSizeF size, VEKAnchorPoint anchor) {
-        const double wantedSide = anchor == VEKAnchorPoint::TopCentre ? 1.0 : -1.0;
-        const auto placeAt = [&](int line, double side, double shift) {
-            const double height = LabelDistance + size.height() / 2.0 + line * (size.height() + LabelGap);
-            QRectF box({}, size);
-            box.moveCenter(point + QPointF(shift * (size.width() / 2.0 + LabelDistance), side * height));
-            return QRectF(box.topLeft().toPoint(), size);
-        };
-        for (int line = 0; line < LabelSearchLines; ++line)
-            for (const double shift : {0.0, 1.0, -1.0})
-                for (const double side : {wantedSide, -wantedSide})
-                    if (const QRectF box = placeAt(line, side, shift); IsFree(box))
-                        return _taken.emplace_back(box);
-        return placeAt(0, wantedSide, 0.0);
+        const std::vector<QRectF> places = ListPlaces(point, size, anchor);
+        for (const bool mayCover : {false, true})
+            for (const QRectF& box : places)
+                if (IsFree(box) && (mayCover || !CoversPreview(box)))
+                    return _taken.emplace_back(box);
+        return places.front();
     }
 
 private:
+    /// The nearest first.
+    static std::vector<QRectF> ListPlaces(QPointF point, QSizeF size, VEKAnchorPoint anchor) {
+        const double wantedSide = anchor == VEKAnchorPoint::TopCentre ? 1.0 : -1.0;
+        const QPointF reach(size.width() / 2.0 + LabelDistance, size.height() / 2.0 + LabelDistance);
+        std::vector<QRectF> places;
+        for (int line = 0; line < LabelSearchLines; ++line)
+            for (const double shift : {0.0, 1.0, -1.0})
+                for (const double side : {wantedSide, -wantedSide}) {
+                    const QPointF offset(shift * reach.x(), side * (reach.y() + line * (size.height() + LabelGap)));
+                    places.emplace_back((point + offset - QPointF(size.width(), size.height()) / 2.0).toPoint(), size);
+                }
+        return places;
+    }
+
     bool IsFree(const QRectF& box) const {
-        return _view.contains(box) &&
+        return QRectF({}, _camera.GetSize()).contains(box) &&
                std::ranges::none_of(_taken, [&](const QRectF& other) { return other.intersects(box); });
     }
 
-    QRectF _view;
+    bool CoversPreview(const QRectF& box) const {
+        const QPointF probes[] = {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
+        return _preview && std::ranges::any_of(probes, [&](QPointF probe) {
+                   return !_preview->GetSurface()->Cross(_camera.GetRay(probe)).empty();
+               });
+    }
+
+    const Camera& _camera;
+    VEKBody_var _preview;
     std::vector<QRectF> _taken;
 };
 

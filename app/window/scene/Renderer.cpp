@@ -24,7 +24,7 @@ constexpr const char* FaceFragmentShader = R"(
         highp vec3 n = normalize(viewNormal.z < 0.0 ? -viewNormal : viewNormal);
         highp vec3 key = normalize(vec3(-0.4, 0.65, 0.65));
         highp vec3 fill = normalize(vec3(0.75, -0.3, 0.4));
-        highp float light = 0.26 + 0.56 * max(dot(n, key), 0.0) + 0.16 * max(dot(n, fill), 0.0) + 0.2 * n.z;
+        highp float light = 0.34 + 0.5 * max(dot(n, key), 0.0) + 0.16 * max(dot(n, fill), 0.0) + 0.2 * n.z;
         highp float gloss = 0.25 * pow(max(dot(n, normalize(key + vec3(0.0, 0.0, 1.0))), 0.0), 48.0);
         gl_FragColor = vec4(colour.rgb * light + gloss, colour.a);
     })";

@@ -31,13 +31,13 @@ constexpr double PlaneSide = 56.0;
 constexpr double AxisLength = 42.0;
 constexpr double PixelsPerScreenMillimetre = 4.2;
 /// Arrows are drawn larger than they ask for, to be easy to hit.
-constexpr double ArrowMagnification = 1.6;
+constexpr double ArrowMagnification = 1.5;
 
 constexpr double HiddenCurveOpacity = 0.3;
 constexpr double SeenThroughOpacity = 0.75;
-constexpr float TranslucentOpacity = 0.35F;
-constexpr double LargestHeadShare = 0.4;
-constexpr int BorderLightness = 150;
+constexpr float TranslucentOpacity = 0.22F;
+constexpr double LargestHeadShare = 0.33;
+constexpr int BorderLightness = 120;
 
 QColor GetPaletteColour(unsigned index) {
     const auto* found = std::ranges::find(Palette, index, &std::pair<unsigned, QColor>::first);
@@ -83,6 +83,8 @@ private:
 
     void AddFeature(const VEKISpecObject_var& feature, const VEKBody_var& body) {
         const Style style = GetStyle(feature, *body);
+        if (feature == GetPart().GetEditedFeature() && body->GetSurface())
+            _scene.preview = body;
         if (const VEKHandle<VEKAxisSystem> system = feature)
             AddAxisSystem(system->GetAxis(), style);
         else
@@ -91,10 +93,9 @@ private:
 
     void AddAxisSystem(const VEKMathAxis& axis, Style style) {
         style.width = BorderWidth;
-        for (const auto& [direction, name] : {std::pair{axis.first, "x"}, {axis.second, "y"}, {axis.third, "z"}}) {
+        for (const VEKMathDirection& direction : {axis.first, axis.second, axis.third}) {
             const VEKMathPoint tip = axis.origin + direction * (AxisLength * _pixel);
             _scene.arrows.push_back({axis.origin, tip, LargestHeadShare / 2.0, style});
-            _scene.labels.push_back({tip, name, VEKAnchorPoint::BottomCentre, style.colour});
         }
     }
 

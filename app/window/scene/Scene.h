@@ -58,6 +58,8 @@ struct Scene {
     std::vector<Marker> markers;
     std::vector<Arrow> arrows;
     std::vector<Label> labels;
+    /// The running command's result, which labels keep off where they can. Null for none.
+    VEKBody_var preview;
 
     /// The points that the view must hold to show everything.
     std::vector<VEKMathPoint> GetPoints() const;

@@ -54,9 +54,10 @@ void Viewport::FitAll() {
     update();
 }
 
-void Viewport::SetHovered(VEKBaseUnknown* target) {
+void Viewport::SetHovered(VEKBaseUnknown* target, std::optional<VEKMathPoint> point) {
     if (target == _hovered.Get())
         return;
+    _hoverPoint = point;
     const VEKWeak<VEKBaseUnknown> left = std::exchange(_hovered, target);
     for (const auto& [object, over] : {std::pair{left, false}, {_hovered, true}})
         if (auto* manipulator = dynamic_cast<VEKManipulator*>(object.Get()))
@@ -78,7 +79,9 @@ void Viewport::resizeGL(int, int) {
 }
 
 void Viewport::paintGL() {
-    const Scene scene = MakeScene();
+    Scene scene = MakeScene();
+    if (const VEKISpecObject_var feature = _hovered.Get(); feature && _hoverPoint)
+        scene.labels.push_back({*_hoverPoint, Look::Text(feature->GetName()), VEKAnchorPoint::BottomCentre, Qt::white});
     // A painter on the widget itself would miss the frame buffer while a screenshot is taken.
     QOpenGLPaintDevice device(size() * devicePixelRatio());
     device.setDevicePixelRatio(devicePixelRatio());
@@ -175,7 +178,10 @@ std::optional<Hit> Viewport::FindTarget(QPointF position) const {
 void Viewport::HoverAt(QPointF position) {
     const std::optional<Hit> hit = FindTarget(position);
     setCursor(!hit ? Qt::ArrowCursor : TargetAs<VEKManipulator>(hit) ? Qt::SizeAllCursor : Qt::PointingHandCursor);
-    SetHovered(hit ? hit->target : nullptr);
+    if (hit)
+        SetHovered(hit->target, hit->point);
+    else
+        SetHovered(nullptr);
 }
 
 void Viewport::Click(QPointF position) {

@@ -14,7 +14,7 @@ public:
     const Camera& GetCamera() const { return _camera; }
     void FitAll();
     /// Highlights what the pointer rests on; null for nothing.
-    void SetHovered(VEKBaseUnknown* target);
+    void SetHovered(VEKBaseUnknown* target, std::optional<VEKMathPoint> point = std::nullopt);
 
 private:
     /// From the press of a button to its release.
@@ -55,5 +55,7 @@ private:
     bool _fitted = true;
     std::unique_ptr<Renderer> _renderer;
     VEKWeak<VEKBaseUnknown> _hovered;
+    /// Where the pointer met the hovered element, when it did so in the viewer. Its name shows there.
+    std::optional<VEKMathPoint> _hoverPoint;
     std::optional<Gesture> _gesture;
 };
