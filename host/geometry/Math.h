@@ -18,7 +18,7 @@ inline constexpr double VEKModelSize = 1e7;
 inline constexpr double VEKCornerAngle = VEKPI / 360.0;
 
 constexpr double VEKRadians(double degrees) {
-    return degrees * VEKPI / 180.0;
+    return degrees * (VEKPI / 180.0);
 }
 
 constexpr double VEKDegrees(double radians) {

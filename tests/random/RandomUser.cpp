@@ -3,6 +3,31 @@
 
 #include "scenario/WidgetNames.h"
 
+namespace {
+
+/// Chance alone seldom finds inputs that fit together, so many runs begin with one of these before it takes over.
+const std::vector<std::vector<std::string>> Openings{
+    {"click MenuBCirc", "click MenuBExpl", "pick Ring", "pick Elbow", "click Preview"},
+    {"click MenuBCirc", "click MenuBExpl", "pick Ring", "pick Track", "click Preview"},
+    {"click MenuBCirc", "click MenuBExpl", "pick Ring", "pick Corner", "check FillButton off", "click Preview"},
+    {"click MenuBCirc", "click MenuBExpl", "pick Ring", "pick Path", "pick Floor", "pick Path", "pick Near"},
+    {"click MenuBExpl", "choose ComboExpl 1", "pick Across", "pick Path", "pick Left"},
+    {"click MenuBExpl", "choose ComboExpl 2", "pick Ring", "pick Elbow", "pick Up", "click Preview"},
+    {"click MenuBLine", "choose ComboLine 2", "pick Track", "pick Floor", "set FraLength1 12", "click Preview"},
+    {"click MenuBLine", "choose ComboLine 4", "pick Path", "pick Tube", "click Preview"},
+    {"click MenuBLine", "choose ComboLine 5", "pick Triangle", "pick Up", "click OngletCstG1", "click Preview"},
+    {"click MenuBLine", "choose ComboLine 5", "pick Track", "pick Up", "click OngletVar", "pick Near", "pick Origin"},
+    {"click MenuBLine", "choose ComboLine 6", "pick Path", "pick Tube", "pick OtherTube", "click Preview"},
+    {"click MenuBCirc", "choose ComboCircle 1", "pick Path", "pick Left", "set FraRadius 15", "click Preview"},
+    {"click MenuBCirc", "choose ComboCircle 3", "pick Triangle", "set FraRadius 2", "click Preview"},
+    {"click MenuBCirc", "choose ComboCircle 4", "pick Path", "pick Floor", "pick Top", "click Preview"},
+    {"click MenuBCirc", "choose ComboCircle 5", "pick Top", "pick Floor", "set FraRadius 15", "click Preview"},
+    {"click MenuBConi", "choose ComboConic 0", "pick Path", "pick Top", "pick Left", "pick Top", "click Preview"},
+    {"click MenuBConi", "choose ComboConic 3", "pick Path", "pick Wave", "pick Top", "pick Left", "pick Right"},
+};
+
+} // namespace
+
 std::vector<std::string> RandomUser::GetElementLines() {
     return {
         "arc Ring 0 0 0  1 0 0  0 10 0  360",
@@ -48,27 +73,33 @@ std::vector<std::string> RandomUser::GetElementLines() {
 std::string RandomUser::NextLine() {
     if (!_player.GetStage().GetCommand())
         return BetweenCommands();
+    if (!_opening.empty()) {
+        const std::string line = _opening.front();
+        _opening = _opening.subspan(1);
+        return "try " + line;
+    }
     const int roll = Below(100);
     if (roll < 32)
         return Pick();
     if (roll < 42)
         return Percent(65) ? "try undo" : "try redo";
-    if (roll < 52)
-        return UseViewer();
-    if (roll < 58)
+    if (roll < 49)
         return "try click Preview";
-    if (roll < 60)
+    if (roll < 52)
         return "try click OK";
+    if (roll < (Scenario::Stage::GetMarkers().empty() ? 56 : 70))
+        return UseViewer();
     return UseWidget();
 }
 
 std::string RandomUser::BetweenCommands() {
     constexpr std::array Options{"journal", "type-lock", "deviation-lock"};
     const int roll = Below(100);
-    if (roll < 35)
-        return "start surface";
-    if (roll < 50)
-        return "start volume";
+    if (roll < 50) {
+        if (Percent(70))
+            _opening = OneOf(Openings);
+        return roll < 38 ? "start surface" : "start volume";
+    }
     if (roll < 55)
         return std::string("host ") + OneOf(Options) + (Percent(50) ? " on" : " off");
     if (roll < 65)

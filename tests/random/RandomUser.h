@@ -4,6 +4,7 @@
 #include "random/Invariants.h"
 
 #include <random>
+#include <span>
 
 class RandomUser {
 public:
@@ -27,4 +28,6 @@ private:
 
     WatchedPlayer& _player;
     std::mt19937 _random;
+    /// What is left of the steps that the run begins with.
+    std::span<const std::string> _opening;
 };
