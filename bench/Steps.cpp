@@ -11,7 +11,8 @@ constexpr const char* Elements = R"(
     join Elbow In Bend Out
 )";
 
-constexpr const char* Complete = "start surface\npick Ring\npick Elbow";
+/// A run opens in the subtype that the last one ended with.
+constexpr const char* Complete = "start surface\nchoose ComboExpl 0\npick Ring\npick Elbow";
 
 /// Each iteration is a run of its own, in which only the one step is timed.
 struct Step {
