@@ -99,7 +99,7 @@ struct VEKSweepDefinition {
 
     /// Explicit type 2 computes the anchors that are not given. With a direction, the second is not used.
     std::array<std::optional<VEKMathPoint>, 2> anchors;
-    /// Anchored by a point and a direction: the profile is turned to follow guide 2, but not scaled.
+    /// Anchored by a point and a direction: the profile is turned to follow guide 2, and grows as the guides part.
     bool anchoredByDirection = false;
     bool guideProjection = false;
     bool positioned = false;

@@ -157,18 +157,28 @@ VEKMathPoint FindFirstAnchor(const Job& job, const Profile& profile) {
     return *crossing;
 }
 
-/// From the first anchor to the second, or along the anchor direction.
+/// From a point to where the second guide crosses the plane through it that is normal to the sweeping.
+VEKMathVector SpanToSecondGuide(const Job& job, const VEKMathTangent& from) {
+    const VEKWire_var guide = WireOf(job.definition.guides[1]);
+    const std::optional<double> foot = guide->CrossNear({from.point, from.direction}, from.point);
+    if (!foot)
+        Fail("GuideMissed", {job.definition.guides[1], job.walk.GetSpine().input}, from.point);
+    return guide->Evaluate(*foot).point - from.point;
+}
+
+/// From the first anchor to the second. An anchor direction has no length of its own, so it takes the distance between
+/// the guides beside the profile, which thus keeps its size there.
 VEKMathVector FindAnchorSpan(const Job& job, const Profile& profile, const VEKMathTangent& first) {
     const VEKSweepDefinition& definition = job.definition;
-    if (definition.anchoredByDirection && definition.direction)
-        return profile.GetPositioning().Turn(VEKDirectionOf(*definition.direction).value_or(VEKMathVector{}));
+    if (definition.anchoredByDirection && definition.direction) {
+        const VEKWire& guide = job.walk.GetRatioWire();
+        const VEKMathPoint beside = guide.Evaluate(guide.Project(first.point)).point;
+        return profile.GetPositioning().Turn(VEKDirectionOf(*definition.direction).value_or(VEKMathVector{})) *
+               SpanToSecondGuide(job, {beside, first.direction}).Norm();
+    }
     if (!definition.anchoredByDirection && definition.anchors[1])
         return profile.GetPositioning().Place(*definition.anchors[1]) - first.point;
-    const VEKWire_var guide = WireOf(definition.guides[1]);
-    const std::optional<double> foot = guide->CrossNear({first.point, first.direction}, first.point);
-    if (!foot)
-        Fail("GuideMissed", {definition.guides[1], job.walk.GetSpine().input}, first.point);
-    return guide->Evaluate(*foot).point - first.point;
+    return SpanToSecondGuide(job, first);
 }
 
 Solver StretchProfile(const Job& job, const Profile& profile) {
@@ -188,8 +198,7 @@ Solver StretchProfile(const Job& job, const Profile& profile) {
     const auto solve = [&job, wire = &profile.GetWire(), source, width = span.Norm()](const Station& station,
                                                                                       const Section*) {
         const VEKMathDirection first = DirectionTo(job, station, 1, job.definition.guides[1]);
-        const double scale =
-            job.definition.anchoredByDirection ? 1.0 : station.points[0].DistanceTo(station.points[1]) / width;
+        const double scale = station.points[0].DistanceTo(station.points[1]) / width;
         return PlacedProfile{wire, source, FrameAlong(station.points[0], first, station.tangent), scale};
     };
     return {solve, {}, {profile.GetPlane()}};

@@ -16,17 +16,7 @@ bool IsInMode(const VEKQOMUISweepPanel* panel, VEKQOMUISweepDirCompMode mode) {
 }
 
 bool IsGiven(const VEKIQOMDirection_var& direction) {
-    if (!direction)
-        return false;
-    return direction->GetType() == VEKDirectionType::Element ? static_cast<bool>(direction->GetElement())
-                                                             : direction->AreCoordinatesDefined();
-}
-
-void EmptyAnchorDirection(VEKIQOMSweepUnspec& sweep) {
-    if (const VEKIQOMDirection_var direction = sweep.GetAnchorDirection()) {
-        direction->SetElement(nullptr);
-        sweep.SetAnchorDirection(direction);
-    }
+    return direction && (direction->GetElement() || direction->AreCoordinatesDefined());
 }
 
 } // namespace
@@ -212,13 +202,15 @@ void VEKQOMUISweep::ClearAnchorElement(AnchorInput input) {
         return;
     if (input == AnchorInput::SecondPoint) {
         sweep->SetAnchorPoints(sweep->GetAnchorPoints()[0], nullptr);
-    } else if (input == AnchorInput::Direction) {
-        EmptyAnchorDirection(*sweep);
-    } else if (IsInMode(_panel, TwoPoints)) {
+    } else if (input == AnchorInput::FirstPoint && IsInMode(_panel, TwoPoints)) {
         sweep->RemoveAnchorPoints();
     } else {
-        sweep->SetAnchorPoint(nullptr);
-        EmptyAnchorDirection(*sweep);
+        if (input == AnchorInput::FirstPoint)
+            sweep->SetAnchorPoint(nullptr);
+        if (const VEKIQOMDirection_var direction = sweep->GetAnchorDirection()) {
+            RemoveHighlight(direction->GetElement());
+            direction->SetElement(nullptr);
+        }
     }
     UpdateAnchorElements();
 }

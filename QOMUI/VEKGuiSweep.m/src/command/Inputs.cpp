@@ -23,10 +23,9 @@ bool VEKQOMUISweep::Element1SelectedAction(void* agent) {
 }
 
 bool VEKQOMUISweep::Element7SelectedAction(void* agent) {
-    SetInputFromAgent(6, agent);
-    if (_anchorsShown)
-        RemoveAnchorFeedback();
-    return true;
+    // The computed anchors go first, so that the inputs are judged without them.
+    RemoveAnchorFeedback();
+    return SetInputFromAgent(6, agent);
 }
 
 // clang-format off

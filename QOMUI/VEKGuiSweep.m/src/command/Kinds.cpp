@@ -59,6 +59,9 @@ void EnterDraft(VEKIQOMSweepSegment& sweep) {
         sweep.SetDraftDirection(direction);
     }
     sweep.SetSpine(nullptr);
+    // A draft's lengths have no law button, so a law of the former type could be neither seen nor undone.
+    for (const VEKQOMLawRole length : {VEKQOMLawRole::Length1, VEKQOMLawRole::Length2})
+        sweep.SetLaw({length}, {.start = sweep.GetLaw({length}).start});
 }
 
 void MakeSpineTheGuide(VEKIQOMSweepSegment& sweep) {

@@ -48,6 +48,9 @@ void VEKQOMUISweep::ParmChangedCB(VEKCommand*, VEKNotification* notification, VE
     }
     RefillDraftAngleList(ListSelection::Keep);
     UpdateInputsStatus();
+    // A value that leaves the inputs incomplete adds no dimension, but those that are shown must not lie.
+    if (!_inputsComplete)
+        UpdateDim();
     ShowDimensionValues();
 }
 

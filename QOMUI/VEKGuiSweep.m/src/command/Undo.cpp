@@ -54,5 +54,12 @@ bool VEKQOMUISweep::RefreshAfterUndoRedo(void*) {
 
     // The state was made current without being entered, so nothing has highlighted its line yet.
     const VEKCustomizableState* state = GetCurrentState();
-    return !state || !state->GetEnterAction() || state->GetEnterAction()->Execute();
+    const bool entered = !state || !state->GetEnterAction() || state->GetEnterAction()->Execute();
+
+    // The draft's editor follows the line that is now selected, and the arrows the restored directions.
+    RefillDraftAngleList(ListSelection::Keep);
+    CreateDraftDirectionInvertor(true);
+    if (_pInvertorRelim)
+        CreateRelimiterInvertors();
+    return entered;
 }
