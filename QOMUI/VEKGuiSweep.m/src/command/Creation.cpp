@@ -56,7 +56,6 @@ void VEKQOMUISweep::SetDeviationAccess() {
     const VEKTolerance tolerance = factory ? factory->GetTolerance() : VEKGetDefaultTolerance();
     const VEKQOMSettings& settings = VEKQOMSettings::GetQOMSettings();
     const double imposed = std::max(LeastDeviationShare * tolerance.unitLength, settings.GetTMDeviationValue());
-    // A sweep that was made with another deviation than the locked one keeps its own, and may change it.
     const bool locked =
         deviation->GetValue() == imposed && VEKQOMSettings::IsLockedSetting(settings.GetInfoTMDeviation());
     const VEKNuvAccess access = locked ? VEKNuvAccess::ReadOnly : VEKNuvAccess::ReadWrite;

@@ -52,6 +52,9 @@ void VEKQOMUISweepPanel::ReadSharedInputs() {
     SetInput(Relimiter2Line, _sweep->GetRelimiters().second);
     TakeParameter(SmoothAngleIndex, _sweep->GetSmoothAngleParm());
     TakeParameter(DeviationIndex, _sweep->GetDeviationParm());
+    // A direction that a former type left behind would keep its element highlighted.
+    if (_direction && !_sweep->Uses(*_direction))
+        TakeDirection(nullptr);
 }
 
 void VEKQOMUISweepPanel::ReadExplicitSweep(const VEKIQOMSweepUnspec& sweep) {
