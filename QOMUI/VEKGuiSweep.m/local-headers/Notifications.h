@@ -3,6 +3,9 @@
 
 #include "engine/Command.h"
 
+#include <algorithm>
+#include <array>
+
 /// Gives a class of this module its metaobject.
 #define QOMUI_DECLARE_CLASS(Class, Base) VEK_DECLARE_CLASS_AS(Class, Implementation, Base, "VEKNull", "QOMUI")
 
@@ -66,3 +69,25 @@ private:
 
 QOMUI_NOTIFICATION(VEKGuiSweepCutLocationModifyManipulatorNotif);
 QOMUI_NOTIFICATION(VEKGuiSweepCutLocationRemoveNotif);
+
+/// A sender's objects, one of each class. One whose allocation failed is null, and sending it does nothing.
+template <class... Classes>
+class NotificationSet {
+public:
+    NotificationSet() = default;
+    NotificationSet(const NotificationSet&) = delete;
+    NotificationSet& operator=(const NotificationSet&) = delete;
+    /// An agent may still hold one of them during this step.
+    ~NotificationSet() { std::ranges::for_each(_objects, VEKCleaner::DeleteOnTransactionEnd); }
+
+    VEKNotification* At(std::size_t index) const { return _objects.at(index); }
+    template <class Class>
+    Class* Get() const {
+        constexpr std::array Matches{std::is_same_v<Class, Classes>...};
+        constexpr std::size_t Index = std::ranges::find(Matches, true) - Matches.begin();
+        return static_cast<Class*>(std::get<Index>(_objects));
+    }
+
+private:
+    std::array<VEKNotification*, sizeof...(Classes)> _objects{new Classes...};
+};

@@ -11,6 +11,8 @@ public:
     static TwistedAreas FromCutIntervals(const VEKIPGMFrFTopologicalSweep& sweep, double setback, bool closedGuide);
     /// The stretches that twist, widened by the setback.
     static TwistedAreas FromTwists(const VEKIPGMFrFTopologicalSweep& sweep, double setback, bool closedGuide);
+    /// Whether the sweep twists anywhere between its guide's points nearest to the two.
+    static bool LiesBetween(const VEKIPGMFrFTopologicalSweep& sweep, const VEKMathPoint& from, const VEKMathPoint& to);
 
     /// Has the stored cuts, given by the ratios of their points in any order, take the place of the areas they overlap.
     void MergeCuts(std::vector<double> ratios);

@@ -8,13 +8,22 @@
 #include "viewer/Handles.h"
 
 /// Cut locations work in pairs and form a chain in the order of the sweep. They answer to their command only through
-/// two notifications. One that a handle holds stays usable, though unseen, after its delayed destruction.
+/// two notifications. One that a handle holds stays usable after its delayed destruction, unseen until activated again.
 class VEKGuiSweepCutLocation : public VEKDialogAgent {
 public:
     /// Of the area. A location rests one offset away from the bound that the area's core sets it.
     enum class Side { After = 0, Before = 1 };
     enum class PointMode { MovePoint = 0, TakeRatio = 1 };
     enum class RangeTest { Below = 0, Inside = 1, Above = 2 };
+
+    /// All that the person's steps can change.
+    struct State {
+        double ratio;
+        double offset;
+        VEKQOMUISweepConnectionStrategy initialStrategy;
+        VEKIQOMPoint_var cuttingPoint;
+        bool moved = false;
+    };
 
     /// On a closed guide, a lower bound above the upper one means a range through the closure point.
     VEKGuiSweepCutLocation(VEKCommand* command, VEKString name, VEKIQOMSweep_var sweep,
@@ -32,11 +41,13 @@ public:
 
     void SetPrevious(VEKGuiSweepCutLocation* previous) { _previous = previous; }
     void SetNext(VEKGuiSweepCutLocation* next) { _next = next; }
+    /// For a pair that is not chained. Otherwise the neighbours tell the partner.
+    void SetPartner(VEKGuiSweepCutLocation* partner) { _partner = partner; }
     /// The strategy that the menu shows while the pair has none of its own; with None the menu offers none.
-    void SetInitialConnectionStrategy(VEKQOMUISweepConnectionStrategy strategy) { _initialStrategy = strategy; }
+    void SetInitialConnectionStrategy(VEKQOMUISweepConnectionStrategy strategy) { _state.initialStrategy = strategy; }
     /// The location follows, unless the person has moved it.
     void SetOffset(double offset);
-    double GetRatio() const { return _ratio; }
+    double GetRatio() const { return _state.ratio; }
     /// E_FAIL, and no change, for the present ratio and for one out of range.
     HRESULT SetRatio(double ratio);
     /// The bounds as the neighbours narrow them.
@@ -44,20 +55,23 @@ public:
     double GetUpperBound() const { return Narrow(_upperBound, _next.Get()); }
     /// What lies outside a range through the closure point counts as below it.
     RangeTest CheckRatio(double ratio, bool staticRange) const;
-    /// Whether no area's core bounds it, so that it stands for nothing but its cutting point.
-    bool IsUnbounded() const { return _lowerBound == 0.0 && _upperBound == 1.0; }
-    /// Follows a part that undo or redo has restored, without writing to it.
-    void Realign(double offset);
+    /// The guide's point at the ratio; nothing without an operator.
+    std::optional<VEKMathPoint> GetPosition() const;
+    const State& GetState() const { return _state; }
+    /// For a part that undo or redo has put back as it was in that state: nothing is written to it.
+    void RestoreState(State state);
 
     // The cutting point: CutLocation.cpp.
 
-    const VEKIQOMPoint_var& GetCuttingPoint() const { return _cuttingPoint; }
+    const VEKIQOMPoint_var& GetCuttingPoint() const { return _state.cuttingPoint; }
     /// E_FAIL when the position, or the point's ratio, cannot be computed.
     HRESULT SetCuttingPoint(VEKIQOMPoint_var point, PointMode mode);
     /// Takes the other point of the partner's fill pair, or adds a new fill pair for the two of them.
     void CreateCuttingPoint();
     /// E_FAIL when nothing was written.
     HRESULT UpdatePointFeature(const VEKMathPoint& position);
+    /// Hands out the sweep's first guide, if there is a sweep.
+    bool IsGuideClosed(VEKISpecObject_var& guide) const;
 
     // The marker: Marker.cpp.
 
@@ -68,7 +82,6 @@ private:
 
     double Narrow(double bound, const VEKGuiSweepCutLocation* neighbour) const;
     double GetRestingRatio() const;
-    std::optional<VEKMathPoint> GetPosition() const;
     HRESULT TakeRatioFromPoint();
     VEKGuiSweepCutLocation* GetPartner() const;
 
@@ -96,19 +109,16 @@ private:
     VEKIQOMSweep_var _sweep;
     /// Shared, because a location may outlive the result that it was made for.
     VEKIPGMFrFTopologicalSweep_var _operator;
-    VEKIQOMPoint_var _cuttingPoint;
     Side _side;
-    double _ratio;
-    double _offset;
+    State _state;
     double _lowerBound;
     double _upperBound;
     bool _closedGuide;
-    VEKQOMUISweepConnectionStrategy _initialStrategy;
     VEKWeak<VEKGuiSweepCutLocation> _previous;
     VEKWeak<VEKGuiSweepCutLocation> _next;
+    VEKWeak<VEKGuiSweepCutLocation> _partner;
     bool _active = false;
     bool _highlighted = false;
-    bool _moved = false;
 
     /// How far inside its bounds a drag beyond them leaves the location.
     double _margin = 0.0;
@@ -117,6 +127,5 @@ private:
     /// The arrow with its point, then the section wire if there is one.
     std::vector<VEKSt3DISO_var> _elements;
     std::array<VEKWeak<VEKDlgCheckItem>, StrategyCount> _strategyItems;
-    VEKHandle<VEKNotification> _modifyNotification = VEKMake<VEKGuiSweepCutLocationModifyManipulatorNotif>();
-    VEKHandle<VEKNotification> _removeNotification = VEKMake<VEKGuiSweepCutLocationRemoveNotif>();
+    NotificationSet<VEKGuiSweepCutLocationModifyManipulatorNotif, VEKGuiSweepCutLocationRemoveNotif> _notifications;
 };

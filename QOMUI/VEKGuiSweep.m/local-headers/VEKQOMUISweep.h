@@ -1,17 +1,18 @@
 // The interactive command that creates or edits one sweep feature.
 #pragma once
 
+#include "CuttingPoints.h"
 #include "LawPairs.h"
 #include "Notifications.h"
 #include "SolutionFan.h"
 #include "SweepTypes.h"
+#include "VEKGuiSweepCutLocation.h"
 #include "workbench/BaseCommands.h"
 #include "workbench/PositioningFrame.h"
 
 #include <span>
 #include <unordered_map>
 
-class VEKGuiSweepCutLocation;
 class VEKQOMUISweepPanel;
 
 namespace SweepChart {
@@ -121,6 +122,13 @@ public:
 
 private:
     using CutLocations = std::vector<VEKHandle<VEKGuiSweepCutLocation>>;
+    struct SavedCutLocations {
+        CutLocations cutMode;
+        CutLocations fillMode;
+        CutLocations status0;
+        /// In the order of GetCutLocations.
+        std::vector<VEKGuiSweepCutLocation::State> states;
+    };
     /// A kind with the code of its type or subtype.
     using Variant = std::pair<VEKQOMUISweepKind, int>;
     struct EntryBehaviour {
@@ -434,20 +442,23 @@ private:
 
     // Twisted areas: CutLocations.cpp and TwistedOptions.cpp.
 
-    /// Adds to the locations that exist. Quietly, it does not warn of filled areas.
-    void CreateCutLocations(bool quietly = false);
-    void CreateCutLocationsFromDiagnosis(bool quietly);
+    CuttingGuide GetCuttingGuide() const;
+    /// Adds to the locations that exist.
+    void CreateCutLocations();
+    void CreateCutLocationsFromDiagnosis();
     void CreateCutLocationsFromCuttingPoints();
     /// That of the last build, or of a new one when allowed and there is no diagnosis; null without a result.
     VEKIPGMFrFTopologicalSweep_var GetSweepOperator(bool mayBuild);
     static HRESULT GetWarningDiagnosisState();
     /// The cut-mode locations, then the fill-mode ones.
     CutLocations GetCutLocations() const;
-    /// Whether the locations hold the feature's cutting points and no others, and each that needs one has one.
-    bool DoCutLocationsMatchFeature() const;
     void RemoveCutLocations();
-    /// After an undo or redo: has the markers stand where the feature and the setback now put them.
-    void RealignCutLocations();
+    SavedCutLocations SaveCutLocations() const;
+    /// Brings back the very markers that went with the part as an undo or redo has restored it.
+    void RestoreCutLocations(const SavedCutLocations& saved);
+    /// Whether the sweep, built from its present inputs, twists anywhere between the two.
+    bool TwistsBetween(const VEKGuiSweepCutLocation& before, const VEKGuiSweepCutLocation& after);
+    void StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after);
     bool AutodetectCutLocationAction(void* data);
     bool RemoveTwistedAreaMgtAction(void* data);
     bool AddCutterAction(void* data);

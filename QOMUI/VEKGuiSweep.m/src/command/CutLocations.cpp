@@ -6,7 +6,6 @@
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
 #include "object/System.h"
-#include "part/Utilities.h"
 #include "workbench/Agents.h"
 #include "workbench/Services.h"
 
@@ -95,18 +94,25 @@ void Link(const Location& first, const Location& second) {
     }
 }
 
+void Pair(const Location& first, const Location& second) {
+    if (first && second) {
+        first->SetPartner(second.Get());
+        second->SetPartner(first.Get());
+    }
+}
+
 /// Makes the locations of one result. One that cannot be allocated is null in the lists that it returns.
 struct LocationMaker {
     VEKCommand* command;
     VEKIQOMSweep_var sweep;
     VEKIPGMFrFTopologicalSweep_var sweepOperator;
     double setback;
-    bool closedGuide = VEKZylUtilitiesBody::IsAClosedWire(sweep->GetFirstGuide());
+    CuttingGuide guide;
 
     /// The creator's reference is given up by the location's delayed destruction.
     Location Make(VEKString name, Side side, double ratio, double lower, double upper) const {
         return new VEKGuiSweepCutLocation(command, std::move(name), sweep, sweepOperator, side, ratio, setback, lower,
-                                          upper, closedGuide, sweep->GetFillMode());
+                                          upper, guide.closed, sweep->GetFillMode());
     }
 
     /// The locations before and after each area, chained.
@@ -115,7 +121,7 @@ struct LocationMaker {
         const VEKSweepAreas& areas = twisted.GetAreas();
         const VEKSweepAreas cores = twisted.GetCores();
         const bool locked = VEKSrmEnvValueManager::YEF_SWEEP_CUTTERS_LOCKED_ON_CLOSURE_POINT();
-        const bool closureGap = closedGuide && !locked;
+        const bool closureGap = guide.closed && !locked;
         std::vector<Location> chain;
         for (std::size_t area = 0; area < count; ++area) {
             const bool first = area == 0;
@@ -128,8 +134,10 @@ struct LocationMaker {
                                         areas.ends[area], cores.ends[area], upper);
             if (!first)
                 Link(chain.back(), before);
-            if (count > 1 || (!closedGuide && !locked))
+            if (count > 1 || (!guide.closed && !locked))
                 Link(before, after);
+            else if (locked)
+                Pair(before, after);
             chain.insert(chain.end(), {before, after});
             if (last && closureGap)
                 Link(after, chain.front());
@@ -154,11 +162,11 @@ struct LocationMaker {
         const auto ratio = ComputeSweepingRatioFromPoint(position, sweepOperator.get());
         const auto before = ratio ? GetPlace(*ratio - Feedback::GetResolution()) : std::nullopt;
         const auto after = ratio ? GetPlace(*ratio + Feedback::GetResolution()) : std::nullopt;
-        return before && after ? CreateCuttingPair(*sweep, *before, *after) : std::nullopt;
+        return before && after ? CreateCuttingPair(guide, *before, *after) : std::nullopt;
     }
 
     std::optional<CuttingPlace> GetPlace(double ratio) const {
-        if (!closedGuide)
+        if (!guide.closed)
             return CuttingPlace{std::clamp(ratio, 0.0, 1.0)};
         const auto position = ComputePointFromSweepingRatio(ratio, sweepOperator.get());
         return position ? std::optional(CuttingPlace{ratio, *position}) : std::nullopt;
@@ -176,11 +184,17 @@ void ActivateAll(const std::vector<Location>& made, std::vector<Location>& list)
 
 } // namespace
 
-void VEKQOMUISweep::CreateCutLocations(bool quietly) {
+CuttingGuide VEKQOMUISweep::GetCuttingGuide() const {
+    CuttingGuide guide;
+    guide.closed = GetFirstGuide(guide.curve);
+    return guide;
+}
+
+void VEKQOMUISweep::CreateCutLocations() {
     if (!_sweep || HasSeveralSolutions(_sweep))
         return;
     if (_panel && _panel->GetFillTwistedAreas())
-        CreateCutLocationsFromDiagnosis(quietly);
+        CreateCutLocationsFromDiagnosis();
     else
         CreateCutLocationsFromCuttingPoints();
 }
@@ -202,17 +216,17 @@ HRESULT VEKQOMUISweep::GetWarningDiagnosisState() {
     return container ? container->GetWarningDiagnosisMng().GetState() : E_FAIL;
 }
 
-void VEKQOMUISweep::CreateCutLocationsFromDiagnosis(bool quietly) {
+void VEKQOMUISweep::CreateCutLocationsFromDiagnosis() {
     const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(true);
     if (!built)
         return;
     _status0Locations.clear();
-    if (!quietly && std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
+    if (std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
         Feedback::ShowWarningBox(AreasFilledWarning);
 
-    const LocationMaker maker{this, _sweep, built, _setback};
+    const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
     StoredPoints stored(PointsOf(_sweep->GetFillPairs(), _sweep->GetCutPairs()), *built);
-    TwistedAreas twisted = TwistedAreas::FromCutIntervals(*built, _setback, maker.closedGuide);
+    TwistedAreas twisted = TwistedAreas::FromCutIntervals(*built, _setback, maker.guide.closed);
     twisted.MergeCuts(stored.GetRatios());
 
     const CutLocations made = maker.MakeAround(twisted);
@@ -233,14 +247,14 @@ void VEKQOMUISweep::CreateCutLocationsFromCuttingPoints() {
     const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(!_sweep->GetCutPairs().empty());
     if (!built)
         return;
-    const LocationMaker maker{this, _sweep, built, _setback};
+    const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
     StoredPoints stored(PointsOf(_sweep->GetCutPairs()), *built);
-    TwistedAreas twisted = TwistedAreas::FromTwists(*built, _setback, maker.closedGuide);
+    TwistedAreas twisted = TwistedAreas::FromTwists(*built, _setback, maker.guide.closed);
     twisted.MergeCuts(stored.GetRatios());
 
     VEKQOMCuttingPairs newPairs;
     for (std::size_t area = stored.GetPairCount(); area < twisted.GetCount(); ++area) {
-        if (const auto pair = CreateCuttingPair(*_sweep))
+        if (const auto pair = CreateCuttingPair(maker.guide))
             _sweep->AddCutPair(newPairs.emplace_back(*pair));
     }
     const std::vector<VEKIQOMPoint_var> newPoints = PointsOf(newPairs);
@@ -263,7 +277,7 @@ bool VEKQOMUISweep::AutodetectCutLocationAction(void*) {
     } else if (!built) {
         Feedback::ShowWarningBox(NoResultWarning);
     } else if (const auto click = agent->GetResult()) {
-        const LocationMaker maker{this, _sweep, built, _setback};
+        const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
         if (const auto pair = maker.CreatePairAt(click->GetPosition())) {
             const bool filled = _sweep->GetFillMode() != VEKQOMUISweepConnectionStrategy::None;
             if (filled)
@@ -291,32 +305,21 @@ void VEKQOMUISweep::RemoveCutLocations() {
     _fillModeLocations.clear();
 }
 
-bool VEKQOMUISweep::DoCutLocationsMatchFeature() const {
-    const auto lacksPoint = [](const Location& location) { return !location->GetCuttingPoint(); };
-    if (std::ranges::any_of(_cutModeLocations, lacksPoint))
-        return false;
-    std::vector<VEKIQOMPoint_var> held;
-    for (const Location& location : GetCutLocations()) {
-        if (!lacksPoint(location))
-            held.push_back(location->GetCuttingPoint());
-        else if (location->IsUnbounded())
-            return false;
-    }
-    return std::ranges::is_permutation(held, PointsOf(_sweep->GetCutPairs(), _sweep->GetFillPairs()));
+VEKQOMUISweep::SavedCutLocations VEKQOMUISweep::SaveCutLocations() const {
+    SavedCutLocations saved{_cutModeLocations, _fillModeLocations, _status0Locations};
+    for (const Location& location : GetCutLocations())
+        saved.states.push_back(location->GetState());
+    return saved;
 }
 
-void VEKQOMUISweep::RealignCutLocations() {
-    if (!_sweep)
-        return;
-    if (!DoCutLocationsMatchFeature()) {
-        RemoveCutLocations();
-        // The last build still knows of the cuts that were taken back.
-        _sweep->ClearDiagnosis();
-        CreateCutLocations(true);
-        return;
-    }
+void VEKQOMUISweep::RestoreCutLocations(const SavedCutLocations& saved) {
+    RemoveCutLocations();
+    _cutModeLocations = saved.cutMode;
+    _fillModeLocations = saved.fillMode;
+    _status0Locations = saved.status0;
+    auto state = saved.states.begin();
     for (const Location& location : GetCutLocations()) {
-        location->SetInitialConnectionStrategy(_sweep->GetFillMode());
-        location->Realign(_setback);
+        location->RestoreState(*state++);
+        location->ActivateManipulator();
     }
 }

@@ -2,8 +2,11 @@
 #include "TwistedAreas.h"
 
 #include "Feedback.h"
+#include "geometry/sweep/Areas.h"
 
 #include <algorithm>
+#include <numeric>
+#include <ranges>
 
 using namespace VEKZylUtilitiesSweep;
 
@@ -11,6 +14,14 @@ namespace {
 
 std::size_t CountOf(const VEKSweepAreas& areas) {
     return areas.starts.size();
+}
+
+VEKSweeping::Area At(const VEKSweepAreas& areas, std::size_t area) {
+    return {areas.starts[area], areas.ends[area]};
+}
+
+auto IndicesOf(const VEKSweepAreas& areas) {
+    return std::views::iota(std::size_t{0}, CountOf(areas));
 }
 
 void Append(VEKSweepAreas& areas, double start, double end) {
@@ -23,15 +34,6 @@ double Wrapped(double ratio) {
     return ratio < 0.0 ? ratio + 1.0 : ratio > 1.0 ? ratio - 1.0 : ratio;
 }
 
-bool RunsThroughClosure(const VEKSweepAreas& areas, std::size_t area) {
-    return areas.ends[area] < areas.starts[area];
-}
-
-double MiddleOf(const VEKSweepAreas& areas, std::size_t area) {
-    const double turn = RunsThroughClosure(areas, area) ? 1.0 : 0.0;
-    return Wrapped((areas.starts[area] + areas.ends[area] + turn) / 2.0);
-}
-
 /// Twists that the setback makes one area of become one core.
 VEKSweepAreas MergeCores(const VEKSweepAreas& twists, double setback, bool closedGuide) {
     const VEKSweepAreas widened = GetAreasWithSetback(setback, twists, closedGuide);
@@ -39,7 +41,7 @@ VEKSweepAreas MergeCores(const VEKSweepAreas& twists, double setback, bool close
     for (std::size_t area = 0; area < CountOf(widened); ++area) {
         const double start = widened.starts[area] + setback;
         const double end = widened.ends[area] - setback;
-        if (RunsThroughClosure(widened, area))
+        if (widened.ends[area] < widened.starts[area])
             Append(cores, Wrapped(start), Wrapped(end));
         else
             Append(cores, std::min(start, end), std::max(start, end));
@@ -76,6 +78,18 @@ TwistedAreas TwistedAreas::FromCutIntervals(const VEKIPGMFrFTopologicalSweep& sw
     return result;
 }
 
+bool TwistedAreas::LiesBetween(const VEKIPGMFrFTopologicalSweep& sweep, const VEKMathPoint& from,
+                               const VEKMathPoint& to) {
+    const auto start = ComputeSweepingRatioFromPoint(from, &sweep);
+    const auto end = ComputeSweepingRatioFromPoint(to, &sweep);
+    if (!start || !end || (*end <= *start && !sweep.GetRatioWire().IsClosed()))
+        return false;
+    const VEKSweepAreas& twists = sweep.GetTwistedAreas();
+    return std::ranges::any_of(IndicesOf(twists), [&](std::size_t twist) {
+        return At(twists, twist).Overlaps({*start, *end});
+    });
+}
+
 void TwistedAreas::MergeCuts(std::vector<double> ratios) {
     if (ratios.empty())
         return;
@@ -87,14 +101,17 @@ void TwistedAreas::MergeCuts(std::vector<double> ratios) {
 }
 
 VEKSweepAreas TwistedAreas::GetCores() const {
-    return CountOf(_cores) == GetCount() ? _cores : GetMiddles();
+    // The counts may agree by chance, when a cut was added elsewhere and another took the place of two areas.
+    const auto hasItsCore = [this](std::size_t area) { return At(_areas, area).Overlaps(At(_cores, area)); };
+    return CountOf(_cores) == GetCount() && std::ranges::all_of(IndicesOf(_areas), hasItsCore) ? _cores : GetMiddles();
 }
 
 VEKSweepAreas TwistedAreas::GetMiddles() const {
     const double reach = Feedback::GetResolution();
     VEKSweepAreas middles;
     for (std::size_t area = 0; area < GetCount(); ++area) {
-        const double middle = MiddleOf(_areas, area);
+        const double middle =
+            _closedGuide ? At(_areas, area).GetMiddle() : std::midpoint(_areas.starts[area], _areas.ends[area]);
         if (_closedGuide)
             Append(middles, Wrapped(middle - reach), Wrapped(middle + reach));
         else

@@ -1,5 +1,6 @@
 // The options of the twisted areas, and the cuts that OK stores.
 #include "CuttingPoints.h"
+#include "TwistedAreas.h"
 #include "VEKGuiSweepCutLocation.h"
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
@@ -35,20 +36,6 @@ void MovePairs(VEKIQOMSweep& sweep, bool toFillPairs) {
         sweep.ClearCutPairs();
     else
         sweep.ClearFillPairs();
-}
-
-void StoreAsCutPair(VEKIQOMSweep& sweep, VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after) {
-    const VEKQOMCuttingPair held{before.GetCuttingPoint(), after.GetCuttingPoint()};
-    if (held.before && held.after) {
-        sweep.AddCutPair(held);
-        sweep.RemoveFillPair(held);
-    } else if (!held.before && !held.after) {
-        if (const auto pair = CreateCuttingPair(sweep)) {
-            before.SetCuttingPoint(pair->before, VEKGuiSweepCutLocation::PointMode::MovePoint);
-            after.SetCuttingPoint(pair->after, VEKGuiSweepCutLocation::PointMode::MovePoint);
-            sweep.AddCutPair(*pair);
-        }
-    }
 }
 
 } // namespace
@@ -126,10 +113,36 @@ bool VEKQOMUISweep::RemoveTwistedAreaMgtAction(void*) {
     return true;
 }
 
+bool VEKQOMUISweep::TwistsBetween(const VEKGuiSweepCutLocation& before, const VEKGuiSweepCutLocation& after) {
+    WriteLawsToFeature();
+    _sweep->ClearDiagnosis();
+    const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(true);
+    const auto from = before.GetPosition();
+    const auto to = after.GetPosition();
+    return built && from && to && TwistedAreas::LiesBetween(*built, *from, *to);
+}
+
+void VEKQOMUISweep::StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after) {
+    const VEKQOMCuttingPair held{before.GetCuttingPoint(), after.GetCuttingPoint()};
+    if (held.before && held.after) {
+        _sweep->AddCutPair(held);
+        _sweep->RemoveFillPair(held);
+        return;
+    }
+    // An input may have changed since the preview that found the area, and taken the twist away.
+    if (held.before || held.after || !TwistsBetween(before, after))
+        return;
+    if (const auto pair = CreateCuttingPair(GetCuttingGuide())) {
+        before.SetCuttingPoint(pair->before, VEKGuiSweepCutLocation::PointMode::MovePoint);
+        after.SetCuttingPoint(pair->after, VEKGuiSweepCutLocation::PointMode::MovePoint);
+        _sweep->AddCutPair(*pair);
+    }
+}
+
 bool VEKQOMUISweep::OkAction(void* data) {
     if (_sweep && _panel && _panel->GetFillTwistedAreas()) {
         for (std::size_t i = 0; i + 1 < _status0Locations.size(); i += 2)
-            StoreAsCutPair(*_sweep, *_status0Locations[i], *_status0Locations[i + 1]);
+            StoreAsCutPair(*_status0Locations[i], *_status0Locations[i + 1]);
     }
     _okDone = true;
     _previewDone = true;

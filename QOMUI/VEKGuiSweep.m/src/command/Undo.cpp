@@ -4,16 +4,18 @@
 #include "VEKQOMUISweepPanel.h"
 
 std::any VEKQOMUISweep::SaveUndoContext() const {
-    return _panel ? std::any(_panel->GetChoices()) : std::any();
+    return _panel ? std::any(std::pair(_panel->GetChoices(), SaveCutLocations())) : std::any();
 }
 
 void VEKQOMUISweep::RestoreUndoContext(const std::any& context) {
-    const auto* choices = std::any_cast<VEKQOMUISweepPanel::Choices>(&context);
-    if (!_panel || !choices)
+    const auto* saved = std::any_cast<std::pair<VEKQOMUISweepPanel::Choices, SavedCutLocations>>(&context);
+    if (!_panel || !saved)
         return;
+    const auto& [choices, cutLocations] = *saved;
     _variantBeforeUndo = GetShownVariant();
-    _panel->RestoreChoices(*choices);
-    SetLawParameters(choices->parameters);
+    _panel->RestoreChoices(choices);
+    SetLawParameters(choices.parameters);
+    RestoreCutLocations(cutLocations);
 }
 
 VEKQOMUISweep::Variant VEKQOMUISweep::GetShownVariant() const {
@@ -35,9 +37,7 @@ bool VEKQOMUISweep::RefreshAfterUndoRedo(void*) {
         _panel->ReadFeature();
         _panel->RebuildSweepFrame();
         _setback = _panel->GetSetback();
-        if (GetShownVariant() == _variantBeforeUndo) {
-            RealignCutLocations();
-        } else {
+        if (GetShownVariant() != _variantBeforeUndo) {
             _status0Locations.clear();
             RemoveManipulators();
         }

@@ -22,9 +22,8 @@ VEKGuiSweepCutLocation::VEKGuiSweepCutLocation(VEKCommand* command, VEKString na
                                                double offset, double lowerBound, double upperBound, bool closedGuide,
                                                VEKQOMUISweepConnectionStrategy strategy)
     : VEKDialogAgent(std::move(name), VEKBehavior::None, VEKCommandMode::Undefined), _sweep(std::move(sweep)),
-      _operator(std::move(sweepOperator)), _side(side), _ratio(ratio), _offset(offset),
-      _lowerBound(std::max(lowerBound, 0.0)), _upperBound(std::min(upperBound, 1.0)), _closedGuide(closedGuide),
-      _initialStrategy(strategy) {
+      _operator(std::move(sweepOperator)), _side(side), _state{ratio, offset, strategy},
+      _lowerBound(std::max(lowerBound, 0.0)), _upperBound(std::min(upperBound, 1.0)), _closedGuide(closedGuide) {
     SetFather(command);
     if (!_closedGuide && _lowerBound > _upperBound)
         std::swap(_lowerBound, _upperBound);
@@ -59,7 +58,8 @@ bool VEKGuiSweepCutLocation::IsOtherResourceFile(int index) const {
 }
 
 double VEKGuiSweepCutLocation::Narrow(double bound, const VEKGuiSweepCutLocation* neighbour) const {
-    return neighbour && CheckRatio(neighbour->_ratio, true) == RangeTest::Inside ? neighbour->_ratio : bound;
+    return neighbour && CheckRatio(neighbour->_state.ratio, true) == RangeTest::Inside ? neighbour->_state.ratio
+                                                                                       : bound;
 }
 
 VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double ratio, bool staticRange) const {
@@ -71,18 +71,18 @@ VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double rati
 }
 
 double VEKGuiSweepCutLocation::GetRestingRatio() const {
-    return _side == Side::After ? _lowerBound + _offset : _upperBound - _offset;
+    return _side == Side::After ? _lowerBound + _state.offset : _upperBound - _state.offset;
 }
 
 std::optional<VEKMathPoint> VEKGuiSweepCutLocation::GetPosition() const {
-    return ComputePointFromSweepingRatio(_ratio, _operator.get());
+    return ComputePointFromSweepingRatio(_state.ratio, _operator.get());
 }
 
 HRESULT VEKGuiSweepCutLocation::SetRatio(double ratio) {
     const bool onSweep = ratio >= 0.0 && ratio <= 1.0;
-    if (!onSweep || ratio == _ratio || CheckRatio(ratio, false) != RangeTest::Inside)
+    if (!onSweep || ratio == _state.ratio || CheckRatio(ratio, false) != RangeTest::Inside)
         return E_FAIL;
-    _ratio = ratio;
+    _state.ratio = ratio;
     if (const auto position = GetPosition())
         UpdatePointFeature(*position);
     BuildRep();
@@ -90,56 +90,48 @@ HRESULT VEKGuiSweepCutLocation::SetRatio(double ratio) {
 }
 
 void VEKGuiSweepCutLocation::SetOffset(double offset) {
-    _offset = offset;
-    if (!_moved)
+    _state.offset = offset;
+    if (!_state.moved)
         SetRatio(GetRestingRatio());
 }
 
-void VEKGuiSweepCutLocation::Realign(double offset) {
-    const bool offsetChanged = std::exchange(_offset, offset) != offset;
-    if (_cuttingPoint) {
-        TakeRatioFromPoint();
-        return;
-    }
-    // The handle may hold a deleted point, which a redo would bring back.
-    _cuttingPoint = nullptr;
-    if (std::exchange(_moved, false) || offsetChanged) {
-        SetRatio(GetRestingRatio());
-        Recolour();
-    }
+void VEKGuiSweepCutLocation::RestoreState(State state) {
+    _state = std::move(state);
+    _highlighted = false;
+    BuildRep();
 }
 
 HRESULT VEKGuiSweepCutLocation::SetCuttingPoint(VEKIQOMPoint_var point, PointMode mode) {
     if (mode == PointMode::TakeRatio) {
-        _cuttingPoint = std::move(point);
+        _state.cuttingPoint = std::move(point);
         return TakeRatioFromPoint();
     }
     const auto position = GetPosition();
     if (!position)
         return E_FAIL;
-    _cuttingPoint = std::move(point);
+    _state.cuttingPoint = std::move(point);
     UpdatePointFeature(*position);
     return S_OK;
 }
 
 HRESULT VEKGuiSweepCutLocation::TakeRatioFromPoint() {
-    const auto position = _cuttingPoint ? _cuttingPoint->GetCoordinates() : std::nullopt;
+    const auto position = _state.cuttingPoint ? _state.cuttingPoint->GetCoordinates() : std::nullopt;
     const auto ratio = position ? ComputeSweepingRatioFromPoint(*position, _operator.get()) : std::nullopt;
-    _ratio = ratio.value_or(_ratio);
-    _moved = _cuttingPoint && std::abs(_ratio - GetRestingRatio()) > RestingTolerance;
+    _state.ratio = ratio.value_or(_state.ratio);
+    _state.moved = _state.cuttingPoint && std::abs(_state.ratio - GetRestingRatio()) > RestingTolerance;
     BuildRep();
     return ratio ? S_OK : E_FAIL;
 }
 
 HRESULT VEKGuiSweepCutLocation::UpdatePointFeature(const VEKMathPoint& position) {
-    if (const VEKIQOMPointOnCurve_var onCurve = _cuttingPoint) {
+    if (const VEKIQOMPointOnCurve_var onCurve = _state.cuttingPoint) {
         const auto ratio = VEKZylUtilitiesBody::ComputeCurveRatioFromPoint(position, onCurve->GetCurve());
         if (!ratio || !onCurve->GetRatio())
             return E_FAIL;
         onCurve->GetRatio()->SetValue(*ratio);
         return S_OK;
     }
-    const VEKIQOMPointCoord_var byCoordinates = _cuttingPoint;
+    const VEKIQOMPointCoord_var byCoordinates = _state.cuttingPoint;
     if (!byCoordinates)
         return E_FAIL;
     const std::vector<VEKINuvParm_var>& parameters = byCoordinates->GetCoordinateParms();
@@ -151,7 +143,16 @@ HRESULT VEKGuiSweepCutLocation::UpdatePointFeature(const VEKMathPoint& position)
     return S_OK;
 }
 
+bool VEKGuiSweepCutLocation::IsGuideClosed(VEKISpecObject_var& guide) const {
+    if (!_sweep)
+        return false;
+    guide = _sweep->GetFirstGuide();
+    return VEKZylUtilitiesBody::IsAClosedWire(guide);
+}
+
 VEKGuiSweepCutLocation* VEKGuiSweepCutLocation::GetPartner() const {
+    if (_partner)
+        return _partner.Get();
     const auto& acrossArea = _side == Side::After ? _previous : _next;
     const auto& acrossGap = _side == Side::After ? _next : _previous;
     return acrossArea || !_closedGuide ? acrossArea.Get() : acrossGap.Get();
@@ -161,14 +162,16 @@ void VEKGuiSweepCutLocation::CreateCuttingPoint() {
     if (!_sweep)
         return;
     VEKGuiSweepCutLocation* partner = GetPartner();
-    if (partner && partner->_cuttingPoint) {
+    if (partner && partner->_state.cuttingPoint) {
         for (const auto& [before, after] : _sweep->GetFillPairs()) {
-            if (before && after && (before == partner->_cuttingPoint || after == partner->_cuttingPoint))
-                SetCuttingPoint(before == partner->_cuttingPoint ? after : before, PointMode::MovePoint);
+            if (before && after && (before == partner->_state.cuttingPoint || after == partner->_state.cuttingPoint))
+                SetCuttingPoint(before == partner->_state.cuttingPoint ? after : before, PointMode::MovePoint);
         }
         return;
     }
-    const auto pair = CreateCuttingPair(*_sweep);
+    CuttingGuide guide;
+    guide.closed = IsGuideClosed(guide.curve);
+    const auto pair = CreateCuttingPair(guide);
     if (!pair)
         return;
     const bool first = _side == Side::Before;

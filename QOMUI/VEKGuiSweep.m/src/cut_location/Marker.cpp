@@ -77,18 +77,19 @@ double VEKGuiSweepCutLocation::Clamp(double ratio) const {
     const double lower = GetLowerBound();
     const double upper = GetUpperBound();
     // In a plain range the place before the step decides, so that a jump over the far bound does not carry it there.
-    const bool toLower = _closedGuide && lower > upper ? std::abs(ratio - lower) <= std::abs(ratio - upper)
-                                                       : std::abs(_ratio - lower) < std::abs(_ratio - upper);
+    const bool toLower = _closedGuide && lower > upper
+                             ? std::abs(ratio - lower) <= std::abs(ratio - upper)
+                             : std::abs(_state.ratio - lower) < std::abs(_state.ratio - upper);
     return toLower ? lower + _margin : upper - _margin;
 }
 
 void VEKGuiSweepCutLocation::Drop() {
-    if (!_cuttingPoint)
+    if (!_state.cuttingPoint)
         CreateCuttingPoint();
-    _moved = true;
+    _state.moved = true;
     _highlighted = false;
     BuildRep();
-    SendNotification(GetFather(), _modifyNotification.Get());
+    SendNotification(GetFather(), _notifications.Get<VEKGuiSweepCutLocationModifyManipulatorNotif>());
     FollowManipulator();
 }
 
@@ -99,7 +100,7 @@ void VEKGuiSweepCutLocation::SetHighlighted(bool highlighted) {
 
 void VEKGuiSweepCutLocation::Recolour() {
     for (const VEKSt3DISO_var& element : _elements)
-        element->GetRep().SetColor(_highlighted ? VEKColour::Chosen : _moved ? MovedColour : VEKColour::Resting);
+        element->GetRep().SetColor(_highlighted ? VEKColour::Chosen : _state.moved ? MovedColour : VEKColour::Resting);
 }
 
 VEKMathDirection VEKGuiSweepCutLocation::GetSweepingDirection() const {
@@ -107,9 +108,9 @@ VEKMathDirection VEKGuiSweepCutLocation::GetSweepingDirection() const {
         const auto frame = _operator ? _operator->GetFrame(ratio) : std::nullopt;
         return frame ? frame->third : VEKMathVector{};
     };
-    if (_ratio < SampleDistance || _ratio > 1.0 - SampleDistance)
-        return sample(_ratio).Normalized();
-    return (sample(_ratio + SampleDistance) + sample(_ratio - SampleDistance)).Normalized();
+    if (_state.ratio < SampleDistance || _state.ratio > 1.0 - SampleDistance)
+        return sample(_state.ratio).Normalized();
+    return (sample(_state.ratio + SampleDistance) + sample(_state.ratio - SampleDistance)).Normalized();
 }
 
 void VEKGuiSweepCutLocation::BuildRep() {
@@ -118,7 +119,7 @@ void VEKGuiSweepCutLocation::BuildRep() {
         return;
     const bool before = _side == Side::Before;
     const VEKMathDirection direction = GetSweepingDirection();
-    const VEKBody_var section = _operator ? VEKPGMCreateTopWire(_operator->GetSectionCurves(_ratio)) : nullptr;
+    const VEKBody_var section = _operator ? VEKPGMCreateTopWire(_operator->GetSectionCurves(_state.ratio)) : nullptr;
     const auto onSection = VEKZylUtilitiesBody::GetTangent(section, before ? BeforeArrowPlace : AfterArrowPlace);
     const VEKMathPoint foot = onSection ? onSection->point : VEKMathPoint{};
 

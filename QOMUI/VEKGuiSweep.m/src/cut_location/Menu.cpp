@@ -52,7 +52,7 @@ void VEKGuiSweepCutLocation::FillMenu(VEKDlgSubMenu& menu) {
             AddAnalyseNotificationCB(item, VEKDlgPushItem::GetMenuIActivateNotification(), callback);
         }
     }
-    if (_initialStrategy != VEKQOMUISweepConnectionStrategy::None)
+    if (_state.initialStrategy != VEKQOMUISweepConnectionStrategy::None)
         AddStrategyMenu(menu);
 }
 
@@ -61,7 +61,7 @@ void VEKGuiSweepCutLocation::AddStrategyMenu(VEKDlgSubMenu& menu) {
     if (!point && GetStrategyPoint())
         return;
     const bool hasOwn = point && point->GetConnectionStrategy() != VEKQOMUISweepConnectionStrategy::None;
-    const VEKQOMUISweepConnectionStrategy shown = hasOwn ? point->GetConnectionStrategy() : _initialStrategy;
+    const VEKQOMUISweepConnectionStrategy shown = hasOwn ? point->GetConnectionStrategy() : _state.initialStrategy;
 
     auto* submenu = AddEntry<VEKDlgSubMenu>(&menu, StrategyEntry, *this);
     for (std::size_t i = 0; i < _strategyItems.size(); ++i) {
@@ -79,21 +79,21 @@ void VEKGuiSweepCutLocation::AddStrategyMenu(VEKDlgSubMenu& menu) {
 
 VEKIQOMPoint_var VEKGuiSweepCutLocation::GetStrategyPoint() const {
     const VEKGuiSweepCutLocation* first = _side == Side::Before ? this : _previous.Get();
-    return first ? first->_cuttingPoint : nullptr;
+    return first ? first->_state.cuttingPoint : nullptr;
 }
 
 void VEKGuiSweepCutLocation::ResetToInitialPosition() {
     _highlighted = false;
-    _moved = false;
+    _state.moved = false;
     SetRatio(GetRestingRatio());
 }
 
 void VEKGuiSweepCutLocation::OnRemoveItem() {
-    SendNotification(GetFather(), _removeNotification.Get());
+    SendNotification(GetFather(), _notifications.Get<VEKGuiSweepCutLocationRemoveNotif>());
 }
 
 void VEKGuiSweepCutLocation::OnConnectionStrategyItem(VEKCommand*, VEKNotification*, VEKCommandClientData strategy) {
-    if (!_cuttingPoint)
+    if (!_state.cuttingPoint)
         CreateCuttingPoint();
     if (std::ranges::any_of(_strategyItems, std::logical_not{}))
         return;
@@ -104,5 +104,5 @@ void VEKGuiSweepCutLocation::OnConnectionStrategyItem(VEKCommand*, VEKNotificati
     }
     if (const VEKIQOMCuttingPoint_var point = GetStrategyPoint())
         point->SetConnectionStrategy(chosen);
-    SendNotification(GetFather(), _modifyNotification.Get());
+    SendNotification(GetFather(), _notifications.Get<VEKGuiSweepCutLocationModifyManipulatorNotif>());
 }
