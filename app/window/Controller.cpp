@@ -22,6 +22,11 @@ void Controller::Pick(const VEKPathElement& path) {
     });
 }
 
+void Controller::Edit(const VEKISpecObject_var& element) {
+    if (!IsCommandRunning() && VEKIQOMSweep_var(element))
+        Take([&](VEKUser& user) { return user.Edit(element); });
+}
+
 void Controller::Refresh() {
     Take([](VEKUser&) { return VEKRefusal(); });
 }

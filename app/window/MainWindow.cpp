@@ -101,7 +101,7 @@ void MainWindow::Synchronise(const VEKRefusal& refusal) {
     _tree->Synchronise();
     _viewport->update();
     if (refusal)
-        statusBar()->showMessage("Not possible: it " + Look::Text(*refusal) + ".", RefusalMilliseconds);
+        statusBar()->showMessage("Nothing changed. That control " + Look::Text(*refusal) + ".", RefusalMilliseconds);
     CollectMessages();
     ShowNextMessage();
 }

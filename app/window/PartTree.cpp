@@ -52,13 +52,12 @@ PartTree::PartTree(Controller& controller, std::function<void(VEKBaseUnknown*)> 
     _root->setExpanded(true);
 
     connect(this, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item) {
+        _onHover(nullptr);
         if (const VEKISpecObject_var element = GetElement(item))
             _controller.Pick(VEKUser::PathTo(element));
     });
-    connect(this, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem* item) {
-        if (const VEKISpecObject_var element = GetElement(item); element && !_controller.IsCommandRunning())
-            _controller.Take([&](VEKUser& user) { return user.Edit(element); });
-    });
+    connect(this, &QTreeWidget::itemDoubleClicked,
+            [this](QTreeWidgetItem* item) { _controller.Edit(GetElement(item)); });
 }
 
 void PartTree::Synchronise() {

@@ -22,7 +22,7 @@ constexpr QMargins WindowMargins{10, 6, 10, 6};
 constexpr QMargins TitleMargins{10, 3, 4, 3};
 // In characters. A label or check that opens a row is at least this wide, so that the rows of different frames line up.
 constexpr int LeadingLabelWidth = 21;
-constexpr int LeadingCheckWidth = 28;
+constexpr int LeadingCheckWidth = 29;
 
 constexpr const char* GroupStyle = R"(
     QGroupBox { border: 1px solid #ccd3dc; border-radius: 4px; font-weight: bold }

@@ -21,10 +21,10 @@ constexpr const char* FaceFragmentShader = R"(
     uniform lowp vec4 colour;
     varying highp vec3 viewNormal;
     void main() {
-        highp vec3 n = normalize(viewNormal.z < 0.0 ? -viewNormal : viewNormal);
+        highp vec3 n = normalize(gl_FrontFacing ? viewNormal : -viewNormal);
         highp vec3 key = normalize(vec3(-0.4, 0.65, 0.65));
         highp vec3 fill = normalize(vec3(0.75, -0.3, 0.4));
-        highp float light = 0.34 + 0.5 * max(dot(n, key), 0.0) + 0.16 * max(dot(n, fill), 0.0) + 0.2 * n.z;
+        highp float light = 0.34 + 0.5 * max(dot(n, key), 0.0) + 0.16 * max(dot(n, fill), 0.0) + 0.2 * abs(n.z);
         highp float gloss = 0.25 * pow(max(dot(n, normalize(key + vec3(0.0, 0.0, 1.0))), 0.0), 48.0);
         gl_FragColor = vec4(colour.rgb * light + gloss, colour.a);
     })";
@@ -109,6 +109,17 @@ private:
     std::vector<const char*> _names;
 };
 
+/// The triangles, each turning anticlockwise about its normals, so that the shader can tell which side it sees.
+std::vector<std::array<std::uint32_t, 3>> OrientTriangles(const VEKMesh& mesh) {
+    auto triangles = mesh.triangles;
+    for (auto& [a, b, c] : triangles) {
+        const VEKMathVector turn = (mesh.points[b] - mesh.points[a]).Cross(mesh.points[c] - mesh.points[a]);
+        if (turn.Dot(mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < 0.0)
+            std::swap(b, c);
+    }
+    return triangles;
+}
+
 /// From millimetres along the camera's axes to the cube that OpenGL shows.
 VEKMathVector GetViewScale(const Camera& camera, double depthRange) {
     return {2.0 * camera.GetScale() / camera.GetSize().width(), 2.0 * camera.GetScale() / camera.GetSize().height(),
@@ -176,7 +187,7 @@ Renderer::MeshBuffers Renderer::Upload(const VEKBody& body) {
     for (std::size_t index = 0; index < mesh.points.size(); ++index)
         vertices.push_back({ToSingle(mesh.points[index] - buffers.box.GetCenter()), ToSingle(mesh.normals[index])});
     Fill(buffers.vertices, vertices);
-    Fill(buffers.triangles, mesh.triangles);
+    Fill(buffers.triangles, OrientTriangles(mesh));
     return buffers;
 }
 

@@ -101,8 +101,10 @@ private:
 
     void AddRepresentation(const VEK3DCustomRep& representation) {
         VEKBaseUnknown* target = representation.GetPickTarget();
+        // A manipulator hears of the pointer, and chooses its colours itself.
+        const bool hovered = target && target == _hovered && !dynamic_cast<VEKManipulator*>(target);
         for (const VEK3DCustomRep::Item& item : representation.GetItems()) {
-            Style style{target && target == _hovered ? HoverColour : GetPaletteColour(representation.GetColor(item)),
+            Style style{hovered ? HoverColour : GetPaletteColour(representation.GetColor(item)),
                         1.0 + item.attributes.thickness * WidthPerThickness,
                         item.attributes.transparent || target ? SeenThroughOpacity : HiddenCurveOpacity, target};
             const auto* shape = std::get_if<VEK3DBodyGP>(&item.primitive);

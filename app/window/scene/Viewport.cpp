@@ -152,8 +152,8 @@ void Viewport::mouseDoubleClickEvent(QMouseEvent* event) {
     const VEKISpecObject_var feature = TargetAs<VEKISpecObject>(FindTarget(event->position()));
     if (!feature || event->button() != Qt::LeftButton)
         mousePressEvent(event);
-    else if (!_controller.IsCommandRunning())
-        _controller.Take([&](VEKUser& user) { return user.Edit(feature); });
+    else
+        _controller.Edit(feature);
 }
 
 void Viewport::wheelEvent(QWheelEvent* event) {
