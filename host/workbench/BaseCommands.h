@@ -176,6 +176,8 @@ public:
     int GetNbSol() const;
     int GetCurrentSol() const { return _current; }
     void SetCurrentSol(int index) { _current = index; }
+    /// Makes the solution current that the feature would build: the one it stores, else the first.
+    void FollowStoredSolution();
     /// The orientation values of each solution.
     std::vector<std::vector<int>> GetCurrentOrientations() const;
     /// Builds the feature, applies the current solution and shows them all.

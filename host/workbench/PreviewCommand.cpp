@@ -43,6 +43,11 @@ int VEKQOMUIPreviewCommand::GetNbSol() const {
     return static_cast<int>(GetSolutions().size());
 }
 
+void VEKQOMUIPreviewCommand::FollowStoredSolution() {
+    const VEKIQOMSweep_var sweep = GetSweep();
+    _current = sweep ? sweep->FindStoredSolution().value_or(0) : 0;
+}
+
 std::vector<std::vector<int>> VEKQOMUIPreviewCommand::GetCurrentOrientations() const {
     std::vector<std::vector<int>> table;
     for (const auto& solution : GetSolutions())
@@ -55,8 +60,8 @@ void VEKQOMUIPreviewCommand::PreviewSolutions() {
     const VEKIQOMSweep_var sweep = GetSweep();
     if (!sweep || !sweep->Update())
         return;
-    // The list may have changed with the inputs, so the choice is found again by its orientation values.
-    _current = sweep->FindStoredSolution().value_or(0);
+    // The list may have changed with the inputs.
+    FollowStoredSolution();
     ApplySolution(_current);
     ShowSolutions();
 }
@@ -91,7 +96,7 @@ void VEKQOMUIPreviewCommand::FollowRestoredFeature() {
     if (!sweep)
         return;
     sweep->DiscardResultIfObsolete();
-    _current = sweep->FindStoredSolution().value_or(0);
+    FollowStoredSolution();
     if (!_sites.empty())
         ShowSolutions();
 }

@@ -108,6 +108,7 @@ bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
     if (_sweep && _panel) {
         _sweep->SetSweepKind(_panel->GetSweepKind());
         WriteKindDefaults();
+        FollowStoredSolution();
         _panel->ReadFeature();
         // The rebuilt frame hands over the parameters of the new kind.
         _panel->RebuildSweepFrame();
@@ -133,6 +134,7 @@ bool VEKQOMUISweep::SubtypeChangeAction(void*) {
             ApplyCircleType(*circle);
         else if (const VEKIQOMSweepConic_var conic = _sweep)
             ApplyConicSubtype(*conic);
+        FollowStoredSolution();
         _panel->ReadFeature();
         _panel->RebuildSweepFrame();
     }

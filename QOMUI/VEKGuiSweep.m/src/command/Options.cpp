@@ -24,6 +24,8 @@ bool VEKQOMUISweep::CircleRadiusOptionAction(void*) {
         _sweep->DiscardResult();
     if (VEKIQOMSweepCircle_var(_sweep)) {
         VEKQOMLawDefinition radius = _sweep->GetLaw({VEKQOMLawRole::Radius});
+        // After an undo the panel reads the option from the feature's radius, which no preview may have written yet.
+        radius.start = _parameters[PairOf(Law::CircleRadius).start];
         radius.law = nullptr;
         radius.type = VEKQOMBasicLawType::Constant;
         _sweep->SetLaw({VEKQOMLawRole::Radius}, std::move(radius));

@@ -123,11 +123,11 @@ void VEKQOMUISweep::SelectSolution(int solution) {
 
 void VEKQOMUISweep::ApplySolution(int index) {
     const std::vector<std::vector<int>> orientations = GetCurrentOrientations();
-    if (index < 0 || index >= std::ssize(orientations))
-        return;
-    const VEKIQOMSweepSegment_var line = _sweep;
-    if (line ? VEKHasPreviewSolutions(line->GetLineType()) : IsInSolutionMode())
+    // The selector may still offer a solution that the inputs have lost since the last preview.
+    if (index >= 0 && index < std::ssize(orientations))
         _sweep->SetOrientations(orientations[index]);
+    else
+        FollowStoredSolution();
     if (_panel) {
         _panel->UpdateCircleSolutions();
         _panel->UpdateLineSolutions();

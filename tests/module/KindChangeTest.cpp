@@ -1,0 +1,147 @@
+// Switching between kinds and subtypes: what is kept, what is dropped, and what undo brings back.
+#include "RailsTest.h"
+
+namespace {
+
+class KindChangeTest : public RailsTest {
+protected:
+    /// The five guides and the spine, with a dash for each that is missing.
+    std::string AskCurves() {
+        std::string curves;
+        for (const char* input : {"guide1", "guide2", "guide3", "guide4", "guide5", "spine"}) {
+            const std::string name = Ask(std::string("sweep Sweep.1 ") + input);
+            curves += (curves.empty() ? "" : " ") + (name == "none" ? "-" : name);
+        }
+        return curves;
+    }
+
+    const std::string _fiveGuides = Conic(3) + "pick Left; pick Rising; pick Top; pick Falling; pick Right;";
+};
+
+} // namespace
+
+TEST_F(KindChangeTest, AChangeKeepsTheCurvesThatStillApplyAndUndoBringsBackTheRest) {
+    struct Case {
+        std::string run;
+        const char* change;
+        const char* curves;
+        const char* complete;
+    };
+    const std::string twoLimits = Line(0) + "pick Left; pick Right; pick Above";
+    const std::string twoDrums = Line(6) + "pick Left; pick Drum; pick FarDrum";
+    const std::string threeGuides = Circle(0) + "pick Left; pick Top; pick Right";
+    // clang-format off
+    const Case cases[] = {
+        {twoLimits,                                    "choose ComboLine 3",     "Left Right - - - Above",  "yes"},
+        {twoLimits,                                    "check SegmentButton on", "Left Right - - - Above",  "yes"},
+        {twoLimits,                                    "choose ComboLine 2",     "Left - - - - Above",      "no"},
+        {twoLimits,                                    "choose ComboLine 5",     "Left - - - - -",          "no"},
+        {twoLimits,                                    "choose ComboLine 6",     "- - - - - Above",         "no"},
+        {twoLimits,                                    "click MenuBCirc",        "- - - - - -",             "no"},
+        {Line(4) + "pick Left; pick Drum",             "choose ComboLine 6",     "- - - - - Left",          "no"},
+        {twoDrums,                                     "choose ComboLine 4",     "Left - - - - -",          "yes"},
+        {threeGuides,                                  "choose ComboCircle 1",   "Left Top - - - -",        "yes"},
+        {threeGuides,                                  "choose ComboCircle 3",   "Left - - - - -",          "yes"},
+        {Circle(4) + "pick Left; pick Floor; pick Top", "choose ComboCircle 6",  "Left - - - - -",          "no"},
+        {_fiveGuides,                                  "choose ComboConic 1",    "Left Rising Right - - -", "no"},
+        {_fiveGuides,                                  "click MenuBLine",        "- - - - - -",             "no"},
+    };
+    // clang-format on
+    for (const auto& [run, change, curves, complete] : cases) {
+        SCOPED_TRACE(run + "; " + change);
+        StartAfresh();
+        Take(run);
+        const std::string part = Ask("part");
+        const std::string widgets = Ask("widgets");
+        Play(change);
+        EXPECT_EQ(AskCurves(), curves);
+        EXPECT_EQ(Ask("widget OK sensitive"), complete);
+
+        Play("undo");
+        EXPECT_EQ(Ask("part"), part);
+        EXPECT_EQ(Ask("widgets"), widgets);
+        Play("redo");
+        EXPECT_EQ(AskCurves(), curves);
+    }
+}
+
+TEST_F(KindChangeTest, AReferencePlaneBecomesTheDraftDirectionWithTheComplementOfItsAngle) {
+    Take(Line(2) + "pick Left; pick Floor; set FraRefAngle 30");
+    Take("choose ComboLine 5; expect widget Direction value = Floor; expect widget FraRefAngle value = 60");
+    Take("choose ComboLine 2; expect widget SurfRef value = Floor; expect widget FraRefAngle value = 30");
+    // Only a draft's angle is bounded.
+    Take("set FraRefAngle 200; click OK; expect state = none");
+}
+
+TEST_F(KindChangeTest, AnExplicitSweepTakesTheChosenTypeAndHandsItsPlaneOn) {
+    Take(Explicit(0) + "pick Post; pick Left; pick Floor; choose ComboExpl 2");
+    Take("expect widget ComboExpl value = 2; expect sweep Sweep.1 type = 3; expect widget Direction value = Floor");
+    Take("choose ComboExpl 0; expect sweep Sweep.1 type = 1; expect widget Reference value = Floor");
+    Take("choose ComboExpl 1; choose ComboExpl 0; expect widget Reference value = MeanPlane");
+}
+
+TEST_F(KindChangeTest, ALengthThatIsUsedElsewhereDoesNotReturnAsAnAngle) {
+    Take(Line(0) + "set FraLength1 7");
+    const VEKINuvParm_var length = Widget<VEKINuvParamFrame>("FraLength1").GetParameter();
+    Container().Insert(VEKMake<VEKINuvRelation>(VEKRelationState{"Formula", length->Copy(), length, 1.0}));
+
+    Take("click MenuBCirc; choose ComboCircle 2; expect widget FraAngle2 value = 180");
+    EXPECT_EQ(Widget<VEKINuvParamFrame>("FraAngle2").GetUnit(), "deg");
+    ASSERT_TRUE(length);
+    EXPECT_EQ(length->GetValue(), 7.0);
+}
+
+TEST_F(KindChangeTest, AConicKeepsTypedValuesThroughItsSubtypes) {
+    Take(Conic(0) + "pick Left; pick Floor; pick Right; pick Floor");
+    Take("set FraParam 0.7; set FraAngle1 45; set FraAngleFin -45");
+    Take("choose ComboConic 3; choose ComboConic 1; choose ComboConic 0");
+    Take("expect widget FraParam value = 0.7; expect widget FraAngle1 value = 45");
+    Take("expect widget FraAngleFin value = -45");
+
+    Take("click TangencyElement1; pick Floor; click TangencyElementFin; pick Floor; click OK");
+    EXPECT_LT(DistanceTo({50, 20, 14}), PointTolerance);
+}
+
+TEST_F(KindChangeTest, UndoingAGuideKeepsTheConicSubtypeAndUndoingTheSubtypeDoesNot) {
+    Take(Conic(3) + "pick Left; pick Rising; pick Top; pick Falling");
+    Take("undo; expect widget ComboConic value = 3; expect state = stateCO7");
+    Take("undo; undo; undo; expect widget ComboConic value = 3; expect state = stateCO1");
+    Take("undo; expect widget ComboConic value = 0");
+    Take("redo; expect widget ComboConic value = 3; redo; redo; expect widget ComboConic value = 3");
+
+    Take("choose ComboConic 2; undo; expect widget ComboConic value = 3; expect state = stateCO6");
+    Take("pick Top; pick Falling; pick Right; click OK");
+    EXPECT_EQ(AskCurves(), "Left Rising Top Falling Right -");
+}
+
+TEST_F(KindChangeTest, UndoingAChangeOfKindBringsBackValuesThatWereOnlyTyped) {
+    // A run that opens in its subtype writes no value into the feature before its first preview.
+    Take(Conic(0) + "click Cancel; start surface; pick Left; set FraAngle1 45; set FraParam 0.7");
+    Take("click MenuBCirc; undo; expect widget FraAngle1 value = 45; expect widget FraParam value = 0.7");
+    Take("pick Floor; pick Right; pick Top; click OK");
+    EXPECT_LT(DistanceTo({50, 20, 14}), PointTolerance);
+}
+
+TEST_F(KindChangeTest, AVolumeRunIsADraftWhateverLineSubtypeCameLast) {
+    for (const int subtype : {2, 3, 4}) {
+        SCOPED_TRACE(subtype);
+        StartAfresh();
+        Take(Line(subtype) + "click Cancel; start volume; expect widget Direction shown = yes");
+        Take("pick Rim; pick Left; click OK; expect sweep Sweep.1 type = 6; expect volume Sweep.1 = 56549 within 500");
+    }
+}
+
+TEST_F(KindChangeTest, TheSegmentButtonDropsTheCutsOfTheFormerSubtype) {
+    // Length 1 reaches past the centre of the bend at the guide's end, and a gap at an end cannot be filled.
+    const std::string twisted = R"(
+        arc  Hook       100 -10 0   0 0 -1   100 0 0    90
+        arc  OuterHook  100 -10 0   0 0 -1   100 40 0   90
+        join Cane       Left Hook
+        join OuterCane  Right OuterHook
+    )" + Line(0) + "pick Cane; pick OuterCane; click Preview;";
+    Take(twisted + "click OK; expect sweep Sweep.1 cutpairs = 1");
+
+    StartAfresh();
+    Take(twisted + "check SegmentButton on; expect widget ComboLine value = 1; click OK");
+    Take("expect sweep Sweep.1 type = 3; expect sweep Sweep.1 cutpairs = 0");
+}
