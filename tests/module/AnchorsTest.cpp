@@ -1,0 +1,202 @@
+// The explicit sweep with two guides or a pulling direction: anchors, given and computed, projection and positioning.
+#include "support/ScenarioTest.h"
+
+namespace {
+
+class Anchors : public ScenarioTest {
+protected:
+    void SetUp() override {
+        Play(R"(
+            line Spoke 0 0 0  0 10 0
+            spline Wavy 0 0 0  3 3 4  -3 6 4  0 10 0
+            line Rail 0 0 0  100 0 0
+            line Flare 0 10 0  100 30 0
+            line Across 0 0 0  0 1 0
+            line Up 0 0 0  0 0 1
+            point Foot 0 0 0
+            point Half 0 5 0
+            point Tip 0 10 0
+        )");
+    }
+
+    void StartTwoGuides(const std::string& profile = "Spoke") {
+        Play("start surface\n choose ComboExpl 1\n pick " + profile + "\n pick Rail\n pick Flare");
+    }
+
+    bool ShowsComputedAnchors() { return Ask(R"(label "Computed Anchor Elements")") == "yes"; }
+};
+
+TEST_F(Anchors, ThoseLeftOutAreComputedAndDrawnInBothModes) {
+    StartTwoGuides();
+    EXPECT_TRUE(ShowsComputedAnchors());
+    Play(R"(
+        expect state = stateUN5
+        expect widget FittingPoint1 value = Computed
+        expect widget FittingPoint2 value = Computed
+        expect widget FittingPoint2 sensitive = no
+        expect handle InverterAnchorDir shown = no
+        choose ComboDirComp 1
+        expect widget Direction value = Computed
+        expect widget Direction sensitive = no
+        expect handle InverterAnchorDir direction = 0 1 0
+        click OK
+        expect area Sweep.1 = 2000
+    )");
+    EXPECT_FALSE(ShowsComputedAnchors());
+    Play("edit Sweep.1\n expect widget ComboDirComp value = 1");
+    EXPECT_TRUE(ShowsComputedAnchors());
+}
+
+TEST_F(Anchors, AnUndoRemovesThoseThatCanNoLongerBeComputed) {
+    StartTwoGuides();
+    Play("undo\n expect widget OK sensitive = no");
+    EXPECT_FALSE(ShowsComputedAnchors());
+
+    // The inputs are incomplete before this undo too, so no reset of the feedback takes the drawing away.
+    Play("redo\n choose ComboExpl 0\n undo\n undo\n undo\n redo\n redo\n expect widget OK sensitive = yes");
+    EXPECT_TRUE(ShowsComputedAnchors());
+}
+
+TEST_F(Anchors, GivenPointsRideTheGuides) {
+    StartTwoGuides();
+    Play(R"(
+        click FittingPoint1
+        pick Foot
+        expect state = stateUN7
+        expect widget FittingPoint2 value = Computed
+        expect widget FittingPoint2 sensitive = yes
+        pick Foot
+        click OK
+        expect message = AnchorsCoincide
+        click FittingPoint2
+        pick Half
+        click OK
+        expect area Sweep.1 = 4000
+    )");
+}
+
+TEST_F(Anchors, AGivenDirectionPointsAtTheSecondGuide) {
+    const EnvironmentSwitch warnings("KIRVANO13");
+    StartTwoGuides();
+    Play(R"(
+        choose ComboDirComp 1
+        click FittingPoint1
+        pick Foot
+        expect state = stateUN7Dir
+        pick Up
+        expect message = QOMUIINPUT_ERR_4050
+        expect handle _pInvertorProfileDir direction = 0 0 1
+        click OK
+        expect distance Sweep.1 0 0 -10 = 0
+        expect distance Sweep.1 100 0 -30 = 0
+        edit Sweep.1
+        menu Direction VEKQOMRemoveMenu
+        expect widget Direction value = Computed
+        expect handle _pInvertorProfileDir shown = no
+        expect highlighted Up = no
+    )");
+}
+
+TEST_F(Anchors, ClearingOneThatCannotBeComputedLeavesTheInputsIncomplete) {
+    StartTwoGuides("Wavy");
+    Play(R"(
+        expect state = stateUN6
+        expect widget OK sensitive = no
+        pick Foot
+        pick Tip
+        expect widget OK sensitive = yes
+        menu FittingPoint1 VEKQOMRemoveMenu
+        expect widget OK sensitive = no
+        expect widget FittingPoint2 sensitive = no
+        expect highlighted Foot = no
+        expect highlighted Tip = no
+    )");
+}
+
+TEST_F(Anchors, ChangingTheModeMovesTheWaitToTheRowThatIsShown) {
+    StartTwoGuides();
+    Play(R"(
+        click FittingPoint1
+        pick Foot
+        choose ComboDirComp 1
+        expect state = stateUN7Dir
+        expect widget FittingPoint1 value = Foot
+        expect widget Direction sensitive = yes
+        pick Across
+        expect message = none
+        undo
+        expect widget Direction sensitive = yes
+        choose ComboDirComp 0
+        expect state = stateUN7
+        pick Tip
+        expect widget OK sensitive = no
+    )");
+}
+
+TEST_F(Anchors, ThePanelShowsTheModeThatTheSweepHolds) {
+    StartTwoGuides();
+    Play(R"(
+        choose ComboDirComp 1
+        undo
+        expect widget ComboDirComp value = 0
+        redo
+        click OK
+        start surface
+        expect widget ComboDirComp value = 1
+        click MenuBLine
+        click MenuBExpl
+        choose ComboExpl 1
+        expect widget ComboDirComp value = 0
+    )");
+}
+
+TEST_F(Anchors, PositioningAsksForGivenOnes) {
+    StartTwoGuides();
+    Play("check Positioning on\n expect widget OK sensitive = no");
+    EXPECT_FALSE(ShowsComputedAnchors());
+    Play("undo\n expect widget Positioning value = off\n expect widget OK sensitive = yes");
+    EXPECT_TRUE(ShowsComputedAnchors());
+}
+
+TEST_F(Anchors, PositioningCarriesTheCentreOrAPickedOriginToTheGuide) {
+    Play(R"(
+        arc Away 50 50 50  0 0 1  55 50 50  360
+        point Edge 55 50 50
+        start surface
+        pick Away
+        pick Rail
+        check Positioning on
+        click Preview
+        expect distance Sweep.1 50 0 0 = 5 within 0.03
+        expect label "Profile Sweep Plane" = no
+        click PositioningOrigin
+        pick Edge
+        click OK
+        expect distance Sweep.1 50 0 0 = 0 within 0.03
+        edit Sweep.1
+        expect widget PositioningOrigin value = Edge
+    )");
+}
+
+TEST_F(Anchors, AProjectedGuideKeepsTheSectionsAlongThePullingDirection) {
+    Play(R"(
+        line Slope 0 0 0  100 0 50
+        start surface
+        choose ComboExpl 2
+        pick Spoke
+        pick Slope
+        expect widget OK sensitive = no
+        pick Up
+        set FraRefAngle 90
+        click Preview
+        expect area Sweep.1 = 1118.03 within 0.01
+        check GuideProjBut on
+        expect state = stateUN8
+        expect widget Spine value = Projection (Slope)
+        expect widget Spine sensitive = no
+        click OK
+        expect area Sweep.1 = 1000
+    )");
+}
+
+} // namespace
