@@ -8,6 +8,8 @@ namespace {
 
 /// A column that meets a plane at a smaller sine than this would run on too far.
 constexpr double MinMeetingSine = 0.02;
+/// The cosine of half the turn beyond which a blend swings out no wider.
+constexpr double MinHalfCosine = -0.75;
 
 /// Where a column meets a plane, and how many of its points, counted from the joint, move there.
 struct Meeting {
@@ -132,14 +134,16 @@ Rows Blend(Rows& before, Rows& after) {
     const Row& from = before.back();
     const Row& to = after.front();
     const VEKMathVector bisector = from.tangent + to.tangent;
-    if (bisector.Norm() > MinMeetingSine) {
+    // Over more than half a turn the two sides face away from one another, so there is no overlap to trim.
+    const bool turnsBack = (to.origin - from.origin).Dot(bisector) < -VEKResolution;
+    if (bisector.Norm() > MinMeetingSine && !turnsBack) {
         const double level = from.origin.Dot(from.tangent) + to.origin.Dot(to.tangent);
         MeetInPlane(before, after, {bisector * (level / bisector.SquareNorm()), bisector}, false);
     }
 
     Rows rows(BlendSteps + 1, from);
     rows.back() = to;
-    const double halfCosine = bisector.Norm() / 2.0;
+    const double halfCosine = turnsBack ? std::max(-bisector.Norm() / 2.0, MinHalfCosine) : bisector.Norm() / 2.0;
     for (std::size_t column = 0; column < from.points.size(); ++column) {
         const VEKMathPoint& start = from.points[column];
         const VEKMathVector chord = to.points[column] - start;

@@ -5,6 +5,8 @@
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
 
+#include <algorithm>
+
 using Strategy = VEKQOMUISweepConnectionStrategy;
 
 namespace {
@@ -124,7 +126,8 @@ bool VEKQOMUISweep::TwistsBetween(const VEKGuiSweepCutLocation& before, const VE
 
 void VEKQOMUISweep::StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after) {
     const VEKQOMCuttingPair held{before.GetCuttingPoint(), after.GetCuttingPoint()};
-    if (held.before && held.after) {
+    // Where stored pairs overlap, the ends of an area may belong to two of them, which are no pair of their own.
+    if (std::ranges::count(_sweep->GetFillPairs(), held) > 0) {
         _sweep->AddCutPair(held);
         _sweep->RemoveFillPair(held);
         return;
