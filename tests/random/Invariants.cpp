@@ -22,6 +22,9 @@ const std::array<KindInPanel, 4> Kinds{{
     {"MenuBConi", "stateCO", "ComboConic", {0, 1, 2, 3}, nullptr, {}},
 }};
 
+/// How far the area of the same sweep may differ from one build to the next.
+constexpr double AreaShare = 0.001;
+
 /// What the line combo offers under the type lock.
 const std::vector<int> LockedLineTypes{5, 7};
 
@@ -59,6 +62,7 @@ std::string WatchedPlayer::Play(const std::string& line) {
         Require(static_cast<bool>(_sweep), "the command has no feature");
         CheckPanel(*_sweep);
         CheckChart(*command, *_sweep);
+        CheckInputLines(*command);
     } else if (wasRunning) {
         CheckEnd(line.ends_with("click OK"));
     }
@@ -91,6 +95,36 @@ void WatchedPlayer::CheckChart(const VEKStateCommand& command, const VEKIQOMSwee
     Require(state->GetName() != "stateLaw" || lawOpen, "stateLaw has no dialog to end it");
 }
 
+void WatchedPlayer::CheckInputLines(const VEKStateCommand& command) {
+    bool marked = false;
+    for (const VEKDialog* widget : GetStage().GetWidgets()) {
+        const auto* selector = dynamic_cast<const VEKDlgSelector*>(widget);
+        if (!selector)
+            continue;
+        marked |= selector->IsSelected();
+        const VEKISpecObject_var shown = GetStage().FindElement(selector->GetText());
+        Require(!shown || _sweep->Uses(*shown), selector->GetName() + " shows an element that the feature lacks");
+    }
+    const std::string& state = command.GetCurrentState()->GetName();
+    const bool waitsForLine =
+        !state.ends_with("Fin") && state != "stateSED10" && state.starts_with(KindOf(*_sweep).statePrefix);
+    Require(marked || !waitsForLine, state + " waits for a line that the panel does not mark");
+    const VEKError* error = _sweep->GetUpdateError();
+    Require(!error || error->GetKey() != "Incomplete" || Ask("widget OK sensitive") == "no",
+            "the panel takes incomplete inputs for complete");
+}
+
+void WatchedPlayer::CheckEdition() {
+    const std::string name = _sweep->GetName();
+    const std::string area = Ask("area " + name);
+    Run("edit " + name);
+    Run("click OK");
+    Require(!GetStage().GetCommand(), "an edition that changed nothing cannot be confirmed");
+    Run("expect area " + name + " = " + area + " within " +
+        VEKFormatNumber(std::stod(area) * AreaShare + VEKResolution));
+    Run("undo");
+}
+
 void WatchedPlayer::CheckEnd(bool confirmed) {
     Require(VEKISO::Current().GetElements().empty(), "the viewer still shows feedback");
     Require(VEKAuiBasicHandle::GetAll().empty() && VEKManipulator::GetAll().empty(), "a handle outlived the command");
@@ -104,6 +138,7 @@ void WatchedPlayer::CheckEnd(bool confirmed) {
     if (confirmed) {
         Run("redo");
         Require(GetStage().GetPart().Describe() == after, "redo gave another part");
+        CheckEdition();
     }
 }
 

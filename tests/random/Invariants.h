@@ -17,6 +17,8 @@ private:
     std::string Ask(const std::string& query);
     void CheckPanel(const VEKIQOMSweep& sweep);
     void CheckChart(const VEKStateCommand& command, const VEKIQOMSweep& sweep) const;
+    void CheckInputLines(const VEKStateCommand& command);
+    void CheckEdition();
     void CheckEnd(bool confirmed);
     void CheckGeometry();
 
