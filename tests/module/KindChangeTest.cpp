@@ -132,13 +132,14 @@ TEST_F(KindChangeTest, AVolumeRunIsADraftWhateverLineSubtypeCameLast) {
 }
 
 TEST_F(KindChangeTest, TheSegmentButtonDropsTheCutsOfTheFormerSubtype) {
-    // Length 1 reaches past the centre of the bend at the guide's end, and a gap at an end cannot be filled.
+    // Both subtypes reach past the centre of the bend at the guide's end, and a gap at an end cannot be filled.
     const std::string twisted = R"(
         arc  Hook       100 -10 0   0 0 -1   100 0 0    90
-        arc  OuterHook  100 -10 0   0 0 -1   100 40 0   90
+        line Inside     0 -7 0      100 -7 0
+        arc  InnerHook  100 -10 0   0 0 -1   100 -7 0   90
         join Cane       Left Hook
-        join OuterCane  Right OuterHook
-    )" + Line(0) + "pick Cane; pick OuterCane; click Preview;";
+        join InnerCane  Inside InnerHook
+    )" + Line(0) + "pick Cane; pick InnerCane; set FraLength2 7; click Preview;";
     Take(twisted + "click OK; expect sweep Sweep.1 cutpairs = 1");
 
     StartAfresh();

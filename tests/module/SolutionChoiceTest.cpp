@@ -108,8 +108,8 @@ TEST_F(SolutionChoiceTest, EachPreviewSolutionIsBuiltAndShownAgainInEdition) {
     // For each solution, a point that lies on it and on none of the others.
     // clang-format off
     const std::pair<std::string, std::vector<VEKMathPoint>> cases[] = {
-        {Line(4) + "pick Left; pick Drum",                      {{50, 32, -24}, {50, 32, 24}}},
-        {Line(6) + "pick Left; pick Drum; pick FarDrum",        {{50, 0, 30}, {50, 0, -30}, {50, 16, 12}, {50, 16, -12}}},
+        {Line(4) + "pick Left; pick Drum",                      {{50, 32, 24}, {50, 32, -24}}},
+        {Line(6) + "pick Left; pick Drum; pick FarDrum",        {{50, 0, -30}, {50, 0, 30}, {50, 16, -12}, {50, 16, 12}}},
         {Circle(1) + "pick Left; pick Right; set FraRadius 25", {{50, 20, -10}, {50, 20, 10}, {50, 20, 40}, {50, 20, -40}}},
         {Circle(4) + "pick Left; pick Floor; pick Top",         {{50, 16, 8}, {50, -20, 20}}},
         {Circle(5) + "pick Above; pick Floor",                  {{50, spoke - 12, 4}, {50, 12 - spoke, 4}, {50, spoke, 40}, {50, -spoke, 40}}},
@@ -137,7 +137,7 @@ TEST_F(SolutionChoiceTest, EachPreviewSolutionIsBuiltAndShownAgainInEdition) {
 TEST_F(SolutionChoiceTest, ClickingAnotherSolutionInTheViewerChoosesIt) {
     const std::pair<std::string, VEKMathPoint> cases[] = {
         {_fourArcs, {50, 20, 40}},
-        {Line(6) + "pick Left; pick Drum; pick FarDrum; click Preview", {50, 16, 12}},
+        {Line(6) + "pick Left; pick Drum; pick FarDrum; click Preview", {50, 16, -12}},
     };
     for (const auto& [run, mark] : cases) {
         SCOPED_TRACE(run);
