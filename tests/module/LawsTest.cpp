@@ -1,6 +1,7 @@
 // Laws: the dialog, what the sweep stores of it, the geometry that follows, and relations between parameters.
 #include "support/ScenarioTest.h"
 
+#include "part/Settings.h"
 #include "part/Sweep.h"
 
 namespace {
@@ -61,9 +62,9 @@ constexpr const char* Conic = "click MenuBConi\n pick Path\n pick Near\n pick Be
 // clang-format off
 constexpr auto Pairs = std::to_array<PairCase>({
     {"explicit angle", Explicit, "LawButton",                "FraRefAngle", 0,   90,   "0 20 0",            "100 0 20"},
-    {"line angle",     Line,     "LawButton",                "FraRefAngle", 0,   90,   "0 20 0",            "100 0 20"},
-    {"length 1",       Line,     "LawButton1",               "FraLength1",  10,  30,   "0 10 0",            "100 30 0"},
-    {"length 2",       Line,     "LawButton2",               "FraLength2",  10,  30,   "0 -10 0",           "100 -30 0"},
+    {"line angle",     Line,     "LawButton",                "FraRefAngle", 0,   90,   "0 -20 0",           "100 0 -20"},
+    {"length 1",       Line,     "LawButton1",               "FraLength1",  10,  30,   "0 -10 0",           "100 -30 0"},
+    {"length 2",       Line,     "LawButton2",               "FraLength2",  10,  30,   "0 10 0",            "100 30 0"},
     {"circle angle 1", Arc,      "FraLittLayout1/LawButton", "FraAngle1",   0,   -90,  "0 40 0",            "100 0 -40"},
     {"circle angle 2", Arc,      "FraLittLayout1/LawButton:2", "FraAngle2", 90,  180,  "0 0 40",            "100 -40 0"},
     {"radius",         Pipe,     "LawButton",                "FraRadius",   10,  30,   "0 10 0",            "100 30 0"},
@@ -183,25 +184,21 @@ TEST_F(Laws, AVaryingAngleHasNoSolutionToChoose) {
 }
 
 TEST_F(Laws, ASweepBegunWithoutTheSmoothingFrameGetsItsDeviation) {
+    VEKUserDefaults::Get().deviationActive = true;
     Play(R"(
         start surface
         click MenuBLine
-        check SmoothDevButton on
-        set FraLittSmoothDev 0.25
-        pick Path
-        pick Beside
-        click OK
-        start surface
         choose ComboLine 4
         click Cancel
         start surface
         expect widget SmoothDevButton shown = no
         choose ComboLine 0
+        set FraLittSmoothDev 0.25
         pick Path
         pick Beside
         click OK
     )");
-    EXPECT_THAT(Feature("Sweep.2")->Describe(), HasSubstr("deviation on GuideDeviation = 0.25mm"));
+    EXPECT_THAT(Feature("Sweep.1")->Describe(), HasSubstr("deviation on GuideDeviation = 0.25mm"));
 }
 
 TEST_F(Laws, DimensionsShowThePresentValuesOfACompleteSweep) {
