@@ -34,7 +34,7 @@ constexpr double PixelsPerScreenMillimetre = 4.2;
 constexpr double ArrowMagnification = 1.5;
 
 constexpr double HiddenCurveOpacity = 0.3;
-constexpr double SeenThroughOpacity = 0.75;
+constexpr double SeenThroughOpacity = 0.55;
 constexpr float TranslucentOpacity = 0.22F;
 constexpr double LargestHeadShare = 0.33;
 constexpr int BorderLightness = 120;
