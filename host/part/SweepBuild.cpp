@@ -15,16 +15,19 @@ VEKSweepInput InputOf(const VEKISpecObject_var& element) {
     return element ? VEKSweepInput{element->GetBody(), element->GetName()} : VEKSweepInput();
 }
 
-std::optional<double> ValueOf(const VEKINuvParm_var& parameter) {
-    return parameter && parameter->IsActive() ? std::optional(parameter->GetValue()) : std::nullopt;
+enum class Counting { ActiveOnly, InactiveToo };
+
+std::optional<double> ValueOf(const VEKINuvParm_var& parameter, Counting counting = Counting::ActiveOnly) {
+    const bool counts = parameter && (parameter->IsActive() || counting == Counting::InactiveToo);
+    return counts ? std::optional(parameter->GetValue()) : std::nullopt;
 }
 
 /// A law that lacks what its type needs falls back to its start value; without that it is absent.
-std::optional<VEKSweepLaw> LawOf(const VEKQOMLawDefinition& law) {
+std::optional<VEKSweepLaw> LawOf(const VEKQOMLawDefinition& law, Counting counting = Counting::ActiveOnly) {
     if (law.type == VEKQOMBasicLawType::Feature && law.law)
         return VEKSweepLaw{law.type, 0.0, 0.0, law.law->GetPoints(), law.inverted, law.law->GetName()};
-    const std::optional<double> start = ValueOf(law.start);
-    const std::optional<double> end = ValueOf(law.end);
+    const std::optional<double> start = ValueOf(law.start, counting);
+    const std::optional<double> end = ValueOf(law.end, counting);
     if (!start)
         return std::nullopt;
     if (end && (law.type == VEKQOMBasicLawType::Linear || law.type == VEKQOMBasicLawType::SCurve))
@@ -96,6 +99,11 @@ void PutDraft(VEKSweepDefinition& definition, const VEKSweepState& state) {
     for (const VEKQOMDraftAngleLocation& location : state.draftAngles)
         if (const std::optional<double> angle = ValueOf(location.angle))
             definition.draftAngles.push_back({InputOf(location.element), *angle});
+    // The page of locations switches the one angle off, yet shows that angle until it has a location.
+    if (definition.draftAngles.empty()) {
+        const VEKQOMLawDefinition& angle = state.laws.at(static_cast<std::size_t>(VEKQOMLawRole::Angle));
+        definition.angles[0] = LawOf(angle, Counting::InactiveToo).value_or(VEKSweepLaw{});
+    }
 }
 
 std::optional<int> FindSolution(const VEKSweepOutcome& outcome, const std::vector<int>& orientations) {

@@ -282,6 +282,18 @@ TEST_F(DraftSweep, AnglesAtLocationsAreAddedEditedAndRemoved) {
     EXPECT_THAT(DescribeAngles(), ElementsAre());
 }
 
+TEST_F(DraftSweep, APageWithoutLocationsBuildsTheAngleThatItShows) {
+    StartDraft("Front");
+    Play(R"(
+        set FraRefAngle 60
+        click FraDraftLengthBut1/RadBExtremum
+        click OngletVar
+        expect widget NuvFraLocValAngle value = 60
+        click OK
+        expect area Sweep.1 = 4000
+    )");
+}
+
 TEST_F(DraftSweep, EditingASweepInErrorGivesEachChainOneAngle) {
     Play("line Drop 170 20 0  170 20 -50\n line Lead 0 -40 0  0 0 0\n join Longer Lead Front Bend Spur Drop");
     StartPerChain();
