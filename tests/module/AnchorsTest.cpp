@@ -52,9 +52,12 @@ TEST_F(Anchors, AnUndoRemovesThoseThatCanNoLongerBeComputed) {
     Play("undo\n expect widget OK sensitive = no");
     EXPECT_FALSE(ShowsComputedAnchors());
 
-    // The inputs are incomplete before this undo too, so no reset of the feedback takes the drawing away.
-    Play("redo\n choose ComboExpl 0\n undo\n undo\n undo\n redo\n redo\n expect widget OK sensitive = yes");
+    Play("redo\n choose ComboExpl 0\n undo");
     EXPECT_TRUE(ShowsComputedAnchors());
+
+    // The inputs stay complete over this redo, so the drawing cannot go with the feedback of an incomplete sweep.
+    Play("redo\n expect widget OK sensitive = yes");
+    EXPECT_FALSE(ShowsComputedAnchors());
 }
 
 TEST_F(Anchors, GivenPointsRideTheGuides) {
@@ -125,7 +128,10 @@ TEST_F(Anchors, ChangingTheModeMovesTheWaitToTheRowThatIsShown) {
         pick Across
         expect message = none
         undo
+        redo
+        expect widget Direction value = Across
         expect widget Direction sensitive = yes
+        undo
         choose ComboDirComp 0
         expect state = stateUN7
         pick Tip

@@ -109,6 +109,22 @@ TEST_F(DraftSweep, AVolumeEndsOnPlanes) {
     ExpectEditionChangesNothing();
 }
 
+TEST_F(DraftSweep, TheWallsOfAPolygonMeetAtItsCornersWhateverTheirAngles) {
+    Play(R"(
+        extrude Sheet Front 0 50 0
+        start volume
+        click MenuBLine
+        pick Sheet
+        pick Up
+        click OngletCstG1
+        expect widget G1AngleList lines = 4
+        set NuvFraG1Angle 45
+        click OK
+        expect volume Sweep.1 = 120000 within 1
+    )");
+    ExpectEditionChangesNothing();
+}
+
 TEST_F(DraftSweep, ALimitMustBeGivenAndMet) {
     StartDraft("Front");
     Play(R"(
@@ -129,7 +145,9 @@ TEST_F(DraftSweep, LeavingUpToElementKeepsTheChosenType) {
         set FraRefAngle 60
         click FraDraftLengthBut1/RadBFromUpTo
         pick Below
+        expect label "Length1 = 20mm" = no
         click FraDraftLengthBut1/RadBExtremum
+        expect label "Length1 = 20mm" = yes
         expect widget FraDraftLengthBut1/RadBExtremum value = on
         expect highlighted Below = no
         click OK
@@ -269,6 +287,7 @@ TEST_F(DraftSweep, AnglesAtLocationsAreAddedEditedAndRemoved) {
         choose LocationAngleList 1
         click RemoveLocBut
         expect widget NuvFraLocValAngle value = 50
+        expect dimensions = 4
         undo
         expect widget LocationAngleList value = 0
         expect widget NuvFraLocValAngle value = 10
