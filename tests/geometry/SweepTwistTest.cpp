@@ -76,6 +76,14 @@ TEST(SweepTwist, BridgeLeavesNoFoldInsideTheBend) {
     EXPECT_GT(sweep->GetResult()->DistanceTo({50, 10, 0}), 4);
 }
 
+TEST(SweepTwist, BridgeOverMoreThanHalfATurnGoesRoundTheFarSide) {
+    const std::vector<VEKSweepCut> threeQuarters{{{50, -50, 0}, {-50, -50, 0}}};
+    const auto sweep = Solve(Pipe(Ring(50), 5).Filled().With(&Definition::fillPairs, threeQuarters).Solid());
+    EXPECT_LE(sweep->GetResult()->DistanceTo({0, -55, 0}), MeshTolerance);
+    EXPECT_LT(sweep->GetResult()->DistanceTo({0, 50, 0}), 10);
+    EXPECT_GT(MeshOf(sweep).GetVolume(), 0.75 * 25 * Pi * 100 * Pi);
+}
+
 TEST(SweepTwist, StoredCutReplacesItsAreaButNeverUncoversTheCore) {
     const VEKSweepCut cut{{20, 0, 0}, {53, 1, 0}};
     const auto sweep = Solve(Pipe(Hook(), 10).Setback(0.3).With(&Definition::cutPairs, {cut}));

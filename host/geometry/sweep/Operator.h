@@ -3,8 +3,9 @@
 
 #include "geometry/sweep/Definition.h"
 
-/// Stretches of the sweeping ratio as two parallel lists, rising. On a closed guide a stretch whose end lies below its
-/// start runs through the closure point.
+/// Stretches of the sweeping ratio as two parallel lists, in the order of the guide. On a closed guide a stretch whose
+/// end lies below its start runs through the closure point, and the lists may begin with any stretch: widening and
+/// merging keep each in its place, so that it stays beside the twisted area that it came from.
 struct VEKSweepAreas {
     std::vector<double> starts;
     std::vector<double> ends;

@@ -40,6 +40,14 @@ void MovePairs(VEKIQOMSweep& sweep, bool toFillPairs) {
         sweep.ClearFillPairs();
 }
 
+/// With another pair than itself.
+bool SharesAPoint(const VEKQOMCuttingPair& pair, const VEKQOMCuttingPairs& pairs) {
+    const auto holds = [&](const VEKIQOMPoint_var& point) { return point == pair.before || point == pair.after; };
+    return std::ranges::any_of(pairs, [&](const VEKQOMCuttingPair& other) {
+        return other != pair && (holds(other.before) || holds(other.after));
+    });
+}
+
 } // namespace
 
 bool VEKQOMUISweep::AddCutterAction(void*) {
@@ -127,7 +135,9 @@ bool VEKQOMUISweep::TwistsBetween(const VEKGuiSweepCutLocation& before, const VE
 void VEKQOMUISweep::StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after) {
     const VEKQOMCuttingPair held{before.GetCuttingPoint(), after.GetCuttingPoint()};
     // Where stored pairs overlap, the ends of an area may belong to two of them, which are no pair of their own.
-    if (std::ranges::count(_sweep->GetFillPairs(), held) > 0) {
+    if (SharesAPoint(held, _sweep->GetCutPairs()) || SharesAPoint(held, _sweep->GetFillPairs()))
+        return;
+    if (held.before && held.after) {
         _sweep->AddCutPair(held);
         _sweep->RemoveFillPair(held);
         return;
