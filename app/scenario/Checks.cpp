@@ -42,20 +42,19 @@ struct Expectation {
     }
 };
 
-std::string ReadText(Words& words) {
-    std::string text = words.Word("the expected value");
-    while (!words.AtEnd() && !words.At(Within))
-        text.append(" ").append(words.Word("a word"));
-    return text;
-}
-
 Expectation ReadValue(Shape shape, Words& words) {
     if (shape == Shape::Number)
         return {.number = words.Number("the expected number")};
     if (shape == Shape::Vector)
         return {.vector = words.Vector("the expected vector")};
-    const std::string text = ReadText(words);
-    return {.text = text, .number = shape == Shape::TextOrNumber ? ParseNumber(text) : std::nullopt};
+    std::string text = words.Word("the expected value");
+    if (shape == Shape::Text)
+        return {.text = text};
+    const std::optional<double> number = ParseNumber(text);
+    // A selector's text may go without quotes, as the panel shows it.
+    while (!number && !words.AtEnd() && !words.At(Within))
+        text.append(" ").append(words.Word("a word"));
+    return {.text = text, .number = number};
 }
 
 Expectation ReadExpectation(Shape shape, Words& words) {

@@ -148,6 +148,31 @@ TEST_F(Chart, WhileAndAfterACutterIsAddedALineLeadsToTheStateOfTheKindShown) {
     )");
 }
 
+TEST_F(Chart, AddingACutterDoesNotTakeAClickOnTheDirectionForNewComponents) {
+    Play(R"(
+        start surface
+        click MenuBLine
+        choose ComboLine 5
+        pick C
+        menu Direction VEKQOMEditComponentsMenu
+        set DirectionZ 1
+        click DirectionClose
+        click Direction
+    )");
+    // New components would replace the arrow.
+    const VEKWeak<VEKAuiBasicHandle> arrow = &Scenario::Stage::GetHandle("_pInvertorDraftDir");
+    Play("click AddCutterButton \n expect state = stateAddCutter");
+    EXPECT_TRUE(arrow);
+}
+
+TEST_F(Chart, AChangeFromOutsideLeavesAHalfFilledConicInItsSubtype) {
+    Play("start surface \n click MenuBConi \n choose ComboConic 2");
+    EXPECT_EQ(Walk("C S Rail"), "CO1 CO2 CO5 CO6");
+    Application().GetEditor().ElementChanged();
+    EXPECT_EQ(Walk("Away Ring"), "CO6 CO3 CO8");
+    Play("expect sweep Sweep.1 guide4 = Ring \n expect widget OK sensitive = yes");
+}
+
 TEST_F(Chart, AVolumeRunStartsWithWhatMakesAVolumeWhateverTheLastSurfaceRunLeft) {
     for (const std::string subtype : {"4", "5", "6"}) {
         // Once as the kind that the run starts with, once as a kind that it changes to.

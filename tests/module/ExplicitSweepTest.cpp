@@ -229,12 +229,14 @@ TEST_F(ExplicitSweep, ThePanelFollowsAChangeFromOutsideAndApplyBuildsItWithoutEn
 
 TEST_F(ExplicitSweep, UndoAndRedoRetraceEveryStepWithItsLineMarked) {
     const auto observe = [this] {
-        return Play("show state \n show part \n show widgets \n show widget Spine value") + GetMarkedLines();
+        return Play("show state \n show part \n show widgets \n show widget Spine value") +
+               Ask("widget FraRefAngle value") + GetMarkedLines();
     };
     Play("start surface");
     std::vector<std::string> trail{observe()};
-    for (const char* step : {"pick Ring", "pick Path", "pick Floor", "pick Slant", "pick Wall", "click GuideCurve",
-                             "check FillButton off", "menu Spine VEKQOMRemoveMenu", "click Profile"}) {
+    for (const char* step :
+         {"pick Ring", "pick Path", "pick Floor", "set FraRefAngle 30", "pick Slant", "pick Wall", "click GuideCurve",
+          "check FillButton off", "menu Spine VEKQOMRemoveMenu", "click Profile"}) {
         Play(step);
         EXPECT_NE(GetMarkedLines(), "") << step;
         trail.push_back(observe());

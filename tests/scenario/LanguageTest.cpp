@@ -63,6 +63,8 @@ TEST_F(Language, AMalformedLineSaysWhatIsWrongAndDoesNothing) {
         {"show sweep Wall kind", "not a sweep"},
         {"show area Path", "neither a sweep nor"},
         {"expect state none", "expected \"=\""},
+        {"expect state = none at all", "expected the end of the line"},
+        {"expect widget Missing value = 5 6", "expected the end of the line"},
         {"expect markers = few", "the expected number"},
         {"expect widget Missing value = nan", "not a finite number"},
         {"expect handle Missing direction = 1 0", "three numbers"},
@@ -85,7 +87,6 @@ TEST_F(Language, AMalformedLineSaysWhatIsWrongAndDoesNothing) {
 TEST_F(Language, WhatDoesNotHoldOrCannotBeDoneFailsWithOne) {
     constexpr FailingLine Lines[] = {
         {"expect state = stateUN1", R"(expected "stateUN1", found "none")"},
-        {"expect state = none at all", "expected \"none at all\""},
         {"expect area Wall = 1000.002", "expected 1000.002 within 0.001, found 1000"},
         {"expect area Wall = 990 within 9", "found 1000"},
         {"click OK", "no widget \"OK\""},

@@ -30,7 +30,7 @@ TEST_F(Steps, ASweepIsAnElementFromTheStartOfItsCommandUntilThatIsTakenBack) {
         pick Lead
         expect journal = none
         click OK
-        expect journal = CreationExplicitSweep Sweep.1
+        expect journal = "CreationExplicitSweep Sweep.1"
         expect undotitle = none
         expect volume Sweep.1 = 15708 within 157
         expect distance Sweep.1 60 0 0 = 10

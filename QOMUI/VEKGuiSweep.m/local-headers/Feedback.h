@@ -2,6 +2,7 @@
 #pragma once
 
 #include "object/Error.h"
+#include "toolkit/Dialog.h"
 #include "viewer/Handles.h"
 
 namespace Feedback {
@@ -18,6 +19,7 @@ VEKAuiInvertor* CreateInvertor(VEKCommand* command, VEKString name, const VEKMat
 /// The attributes of labels and their symbols, which no surface hides.
 VEKGraphicAttributeSet GetLabelAttributes(unsigned colour);
 
+VEKDialog* GetMainWindow();
 void ShowErrorOnMainWindow(const VEKError& error);
 /// Shows an input error's diagnostic, without its advice, in a blocking box.
 void ShowWarningBox(const char* key);

@@ -35,6 +35,11 @@ namespace ConicLine {
 enum : int { Guide = 1, FirstTangency, LastGuide, LastTangency, SecondGuide, ThirdGuide, FourthGuide, Spine };
 }
 
+constexpr int GuideLineOf(VEKQOMUISweepKind kind) {
+    constexpr std::array<int, 4> Lines{ExplicitLine::Guide, SegmentLine::Guide, CircleLine::Guide, ConicLine::Guide};
+    return Lines.at(static_cast<std::size_t>(kind));
+}
+
 constexpr int SpineLineOf(VEKQOMUISweepKind kind) {
     constexpr std::array<int, 4> Lines{ExplicitLine::Spine, SegmentLine::Spine, CircleLine::Spine, ConicLine::Spine};
     return Lines.at(static_cast<std::size_t>(kind));

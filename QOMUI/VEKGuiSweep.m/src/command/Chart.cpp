@@ -1,18 +1,14 @@
 // The start of a run: the panel, its first status and the state chart, in the order in which they are built.
 #include "Chart.h"
 
+#include "Feedback.h"
 #include "VEKQOMUISweepPanel.h"
 #include "object/Catalog.h"
-#include "workbench/Application.h"
 #include "workbench/Services.h"
 
 namespace {
 
 using Kind = VEKQOMUISweepKind;
-
-VEKDialog* GetMainWindow() {
-    return VEKRequire(VEKApplicationFrame::GetFrame())->GetMainWindow();
-}
 
 /// What the panel cannot read from an edited feature by itself.
 void ShowStoredChoices(VEKQOMUISweepPanel& panel, const VEKIQOMSweep_var& sweep) {
@@ -78,7 +74,7 @@ void VEKQOMUISweep::CreatePanel() {
     if (!IsEditModeOn())
         _positioningFrame->GetPositionTransfo();
 
-    _panel = VEKRequire(new VEKQOMUISweepPanel(GetMainWindow(), this));
+    _panel = VEKRequire(new VEKQOMUISweepPanel(Feedback::GetMainWindow(), this));
     _panel->SetPlanarPosFrame(_positioningFrame);
     if (LockFeatureTypeInOGS())
         _panel->SetFeatureTypeLocked(true);
@@ -88,7 +84,7 @@ void VEKQOMUISweep::BuildErrorChart() {
     constexpr const char* Catalog = "VEKGuiInternalError";
     const VEKUnicodeString title = VEKMsgCatalog::BuildMessage(Catalog, "VEKGuiInternalError.Title");
     const VEKUnicodeString message = VEKMsgCatalog::BuildMessage(Catalog, "VEKGuiInternalError.Message");
-    if (auto* box = VEKCreateWidget<VEKDlgNotify>(GetMainWindow(), "ErrorPanel", VEKDlg::Modal)) {
+    if (auto* box = VEKCreateWidget<VEKDlgNotify>(Feedback::GetMainWindow(), "ErrorPanel", VEKDlg::Modal)) {
         box->DisplayBlocked(message, title);
         box->RequestDelayedDestruction();
     }

@@ -1,8 +1,9 @@
 // The pulling, anchor and draft directions: picked as an element, or typed as components in an axis system.
 #include "VEKQOMUISweep.h"
 
+#include "Feedback.h"
 #include "VEKQOMUISweepPanel.h"
-#include "workbench/Application.h"
+#include "object/System.h"
 #include "workbench/Services.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void WarnOfAnchorDirection() {
     VEKGuiInputError warning("QOMUIINPUT_ERR_4050");
     warning.SetInformationOnErrorType(VEKErrorType::Warning);
-    VEKQOMUIPanelError(warning, VEKRequire(VEKApplicationFrame::GetFrame())->GetMainWindow());
+    Feedback::ShowErrorOnMainWindow(warning);
 }
 
 } // namespace

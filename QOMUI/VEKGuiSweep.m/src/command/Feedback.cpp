@@ -8,12 +8,11 @@ namespace {
 
 constexpr int InvertorSize = 8;
 
-VEKDialog* GetMainWindow() {
-    const VEKApplicationFrame* frame = VEKApplicationFrame::GetFrame();
-    return frame ? frame->GetMainWindow() : nullptr;
-}
-
 } // namespace
+
+VEKDialog* Feedback::GetMainWindow() {
+    return VEKRequire(VEKApplicationFrame::GetFrame())->GetMainWindow();
+}
 
 double Feedback::GetResolution() {
     const VEKGeoFactory* factory = VEKGuiUtilitiesServices::GetCurrentGeoFactory();

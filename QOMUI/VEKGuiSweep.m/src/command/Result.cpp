@@ -93,7 +93,7 @@ void VEKQOMUISweep::ShowKindFeedback() {
         if (_panel && _panel->GetLineType() == VEKQOMUISweepLineType::Draft)
             CreateDraftDirectionInvertor(false);
     } else if (kind == VEKQOMUISweepKind::Explicit) {
-        if (_positioningFrame && _positioningFrame->IsPositioningSelected())
+        if (IsPositioningSelected(nullptr))
             _positioningFrame->CreateManipulators();
         else if (_positioningFrame)
             _positioningFrame->EraseManipulators();
@@ -115,7 +115,7 @@ void VEKQOMUISweep::ShowDiagnosisPlanes() {
     RemoveDiagnosisPlanes();
 
     const VEKIQOMSweepUnspec_var explicitSweep = _sweep;
-    const bool showsProfile = explicitSweep && !(_positioningFrame && _positioningFrame->IsPositioningSelected());
+    const bool showsProfile = explicitSweep && !IsPositioningSelected(nullptr);
     const bool showsReference = explicitSweep && !explicitSweep->GetReference() && !explicitSweep->GetGuide(2);
     const std::array<bool, PlaneLabels.size()> shown{true, true, showsProfile, showsReference};
     for (std::size_t i = 0; i < std::min(planes.size(), shown.size()); ++i) {

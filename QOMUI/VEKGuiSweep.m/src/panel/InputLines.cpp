@@ -68,7 +68,7 @@ void VEKQOMUISweepPanel::ShowDefaultTexts() {
 void VEKQOMUISweepPanel::ShowDefaultSpine() {
     if (InputOf(SpineLineOf(_kind)))
         return;
-    int guideLine = _kind == Kind::Explicit ? int{ExplicitLine::Guide} : 1;
+    int guideLine = GuideLineOf(_kind);
     if (_kind == Kind::Circle && !InputOf(guideLine))
         guideLine = CircleLine::Centre;
     SetDefaultText(InputOf(guideLine), SpineLineOf(_kind));
