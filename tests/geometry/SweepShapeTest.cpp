@@ -83,7 +83,7 @@ TEST(SweepShape, LineSweepsJoinOrLeaveTheirGuides) {
         {"guides that meet", Line(1, {Rail(0, 0), Path({{0, 0, 0}, {100, 30, 0}})}).Lengths(5), 2000, {{0, -5, 0}}},
         {"guide that ends in the planes", Line(1, {Rail(0, 0), Curve({VEKCreateArc({50, 0, 0}, VEKMathK, {100, 0, 0}, 180)})}), 1250 * Pi, {{2, 14, 0}}},
         {"guides with corners", Line(1, {Rectangle(), Path({{0, 0, 9}, {60, 0, 9}, {60, 40, 9}, {0, 40, 9}, {0, 0, 9}})}), 1800, {{60, 40, 5}}},
-        {"longer, reversed spine", Line(1, {Rail(0, 0), Path({{20, 9, 0}, {150, 9, 0}})}).Along(Path({{900, 0, 5}, {-900, 0, 5}})), 720, {{20, 0, 0}}},
+        {"longer, reversed spine", Line(1, {Rail(0, 0), Path({{0.005, 9, 0}, {150, 9, 0}})}).Along(Path({{900, 0, 5}, {-900, 0, 5}})), 900, {{0, 0, 0}}},
         {"closed spine, open guides", Line(1, {Ring(50, 0, 180), Ring(50, 10, 180)}).Along(Ring(30)), 500 * Pi, {{0, 50, 5}}},
         {"middle", Line(3, {Ring(50, 0, 90), Ring(60, 0, 90)}), 600 * Pi, {{42, 56, 0}}},
         {"reference curve", Line(2, {Rail(0, 0), Rail(-7, 0)}).Angles(30).Lengths(20, 4), 2400, {{50, 10 * Root3, 10}, {0, -2 * Root3, -2}}},

@@ -118,6 +118,8 @@ TEST_F(SubtypeShapesTest, InputsWithoutASolutionAreNamedAndCanBePutRight) {
         {Circle(0) + "pick Left; pick Centre; pick Right", "GuidesCollinear", "Centre", "click GuideCurve2; pick Top"},
         {"line Short 0 40 0 60 40 0;" + Line(0) + "pick Left; pick Short", "GuideMissed", "Short",
          "click GuideCurve2; pick Right"},
+        {"line Short 0 40 0 60 40 0;" + Line(0) + "pick Left; pick Short; pick Above", "GuideMissed", "Short",
+         "click GuideCurve2; pick Right"},
         {Line(4) + "pick Above; pick Floor", "NoTangent", "Floor", "click SurfTan; pick Drum"},
     };
     for (const auto& [steps, error, input, remedy] : cases) {

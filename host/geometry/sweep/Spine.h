@@ -17,7 +17,7 @@ struct Range {
 struct Spine {
     VEKSweepInput input;
     VEKWire_var wire;
-    /// A spine that the person gave may outrun the guides; the default one may not.
+    /// A spine that the person gave may outrun the first guide; the default one may not.
     bool given = false;
 };
 

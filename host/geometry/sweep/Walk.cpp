@@ -177,9 +177,20 @@ Station Walk::FindSeed(const std::vector<double>& abscissae) const {
 
 Station Walk::Scout(const Station& seed, double to) const {
     std::vector<Station> stations{seed};
-    if (const std::optional<Miss> miss = Follow(stations, to, true); miss && !_spine.given)
+    const std::optional<Miss> miss = Follow(stations, to, true);
+    if (miss && (!_spine.given || EndsBeforeGuide(*miss, stations.back(), to)))
         FailOn(*miss);
     return stations.back();
+}
+
+bool Walk::EndsBeforeGuide(const Miss& miss, const Station& last, double to) const {
+    const auto isMissed = [&](const VEKSweepInput& curve) { return &curve == miss.input; };
+    if (std::ranges::none_of(_crossed.curves, isMissed) || isMissed(GetGuide()) ||
+        std::abs(to - last.abscissa) <= EndTolerance)
+        return false;
+    Station beyond = PlaneAt(last.abscissa + std::copysign(EndTolerance, to - last.abscissa));
+    const std::optional<Miss> missedBeyond = CrossCurves(beyond, &last, true);
+    return !missedBeyond || missedBeyond->input != &GetGuide();
 }
 
 void Walk::AddLawStations(const VEKSweepDefinition& definition) {

@@ -35,7 +35,7 @@ struct Station {
 
 class Walk {
 public:
-    /// Fails when the guides and the spine have no stretch in common.
+    /// Fails when the first guide and the spine have no stretch in common, or another curve is missed in it.
     explicit Walk(const VEKSweepDefinition& definition);
 
     const Spine& GetSpine() const { return _spine; }
@@ -98,6 +98,8 @@ private:
     Station FindSeed(const std::vector<double>& abscissae) const;
     /// The farthest station that can be reached on the way to an abscissa.
     Station Scout(const Station& seed, double to) const;
+    /// Whether the miss is that of a further curve, at a place from which the first guide goes on towards an abscissa.
+    bool EndsBeforeGuide(const Miss& miss, const Station& last, double to) const;
     void WalkStretch(std::optional<Range> range);
     bool WalkLoop();
     bool PassesClosure() const;
