@@ -102,6 +102,14 @@ TEST_F(KindChangeTest, AConicKeepsTypedValuesThroughItsSubtypes) {
     EXPECT_LT(DistanceTo({50, 20, 14}), PointTolerance);
 }
 
+TEST_F(KindChangeTest, TheLawOfTheConicParameterOutlastsASubtypeWithoutIt) {
+    Take(Conic(0) + "pick Left; pick Top; pick Right; pick Top");
+    Take("click FraExtra/LawButton; choose LawType 1; set LawEnd 0.8; click LawClose");
+    Take("choose ComboConic 1; choose ComboConic 0; expect widget FraParam sensitive = no");
+    Take("click TangencyElementFin; pick Top; click OK");
+    EXPECT_LT(DistanceTo({100, 20, 16}), PointTolerance);
+}
+
 TEST_F(KindChangeTest, UndoingAGuideKeepsTheConicSubtypeAndUndoingTheSubtypeDoesNot) {
     Take(Conic(3) + "pick Left; pick Rising; pick Top; pick Falling");
     Take("undo; expect widget ComboConic value = 3; expect state = stateCO7");

@@ -244,11 +244,12 @@ void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
 void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
     const int held = sweep.GetNbGuides();
     const int wanted = _panel->GetConicSubtype() + ConicMinGuides;
-    // Only the law editor makes an end parameter active again.
-    const auto use = [this](Law law, bool used) {
-        SetParmActivity(PairOf(law).start, used);
-        if (!used)
-            SetParmActivity(PairOf(law).end, false);
+    const auto use = [&](Law law, bool used) {
+        const LawPair& pair = PairOf(law);
+        SetParmActivity(pair.start, used);
+        // A law that outlasted a subtype without it needs its end again.
+        if (!used || VEKIsVarying(sweep.GetLaw(pair.GetId(_panel->GetConicSubtype())).type))
+            SetParmActivity(pair.end, used);
     };
 
     const bool dropsLastTangency = !IsConicSubtypeBelow2(nullptr) && held > 1;

@@ -2,14 +2,8 @@
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
 
-namespace {
-
-constexpr int OrientationCount = 4;
-
-} // namespace
-
 VEKGuiSolutionSelectorFrame* VEKQOMUISweepPanel::AddOrientationSelector(VEKDialog* parent, DraftAnglePage page) {
-    auto* selector = VEKCreateWidget<VEKGuiSolutionSelectorFrame>(parent, 1, OrientationCount);
+    auto* selector = VEKCreateWidget<VEKGuiSolutionSelectorFrame>(parent, 1, SolutionCount);
     AddAnalyseNotificationCB(selector, VEKGuiSolutionSelectorFrame::GetSolSChangeCurrentNotification(),
                              &VEKQOMUISweepPanel::SolutionCB);
     _widgets.orientations.at(static_cast<std::size_t>(page)) = selector;
