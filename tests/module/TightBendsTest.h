@@ -13,6 +13,10 @@ protected:
             line Out 55 5 0  55 55 0
             join Hook In Bend Out
             join Tail In Bend                       # ends in its bend
+            line Step 55 5 0  55 15 0
+            arc Unbend 60 15 0  0 0 -1  55 15 0  90
+            line Away 60 20 0  110 20 0
+            join Dogleg In Bend Step Unbend Away
 
             line On 50 0 0  100 0 0
             arc East 100 5 0  0 0 1  100 0 0  180

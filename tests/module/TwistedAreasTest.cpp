@@ -93,18 +93,22 @@ TEST_F(TwistedAreas, SetbackMovesTheMarkersThatWereNotDragged) {
 }
 
 TEST_F(TwistedAreas, AreasThatTheSetbackJoinsShareTwoMarkersAndOneCore) {
-    Play(R"(
-        line Step 55 5 0  55 15 0
-        arc Unbend 60 15 0  0 0 -1  55 15 0  90
-        line Away 60 20 0  110 20 0
-        join Dogleg In Bend Step Unbend Away
-    )");
     Preview("Dogleg");
     Play("expect markers = 4\n set SetbackSlider 10\n click Preview\n expect markers = 2");
     ExpectAt("1-1", "37.429 0 0");
     Play("set SetbackSlider 0");
     ExpectAt("1-1", "50 0 0");
     ExpectAt("2-2", "60 20 0");
+}
+
+TEST_F(TwistedAreas, AnAreaIsNotGivenTheCoreOfAnother) {
+    // One cut takes the place of both twists and another is added, so there are as many areas as twists.
+    Preview("Dogleg");
+    Play("click AddCutterButton\n pick Dogleg at 0.3");
+    Drag("4-", "80 20 0");
+    Play("click AddCutterButton\n pick Dogleg at 0.1\n click Preview\n expect markers = 4");
+    Drag("1-2", "25 0 0");
+    ExpectAt("1-2", "25 0 0");
 }
 
 TEST_F(TwistedAreas, PreviewKeepsTheCutsOnlyOnceOneWasMoved) {
