@@ -2,6 +2,7 @@
 #include "workbench/PositioningFrame.h"
 
 #include "part/Utilities.h"
+#include "workbench/BaseCommands.h"
 #include "workbench/LabelledRows.h"
 
 namespace {
@@ -28,6 +29,12 @@ VEKIQOMPositionTransfo_var VEKGuiPlanarPosFrame::GetPositionTransfo() {
     if (!_transfo)
         _transfo = VEKIQOMPositionTransfo_var::Adopt(VEKRequire(new VEKIQOMPositionTransfo));
     return _transfo;
+}
+
+void VEKGuiPlanarPosFrame::SetPositionTransfo(VEKIQOMPositionTransfo_var transfo) {
+    _transfo = std::move(transfo);
+    if (_transfo)
+        VEKSurfacicUIStateCommand::VEKQOMUIHighlight(_transfo->GetOrigin());
 }
 
 void VEKGuiPlanarPosFrame::ResetUsedComponents() {

@@ -47,7 +47,8 @@ public:
 
     /// Made when there is none.
     VEKIQOMPositionTransfo_var GetPositionTransfo();
-    void SetPositionTransfo(VEKIQOMPositionTransfo_var transfo) { _transfo = std::move(transfo); }
+    /// Also highlights its origin.
+    void SetPositionTransfo(VEKIQOMPositionTransfo_var transfo);
     /// Puts the transformation back to its first state.
     void ResetUsedComponents();
     bool IsPositioningSelected() const;

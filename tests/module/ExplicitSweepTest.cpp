@@ -252,6 +252,19 @@ TEST_F(ExplicitSweep, UndoAndRedoRetraceEveryStepWithItsLineMarked) {
     }
 }
 
+TEST_F(ExplicitSweep, AnUndoneChoiceOfSolutionShowsEvenWhileTheInputsAreIncomplete) {
+    Play(R"(
+        start surface
+        click Reference
+        pick Floor
+        choose Solutions 3
+        undo
+        expect widget Solutions value = 1
+        redo
+        expect widget Solutions value = 3
+    )");
+}
+
 TEST_F(ExplicitSweep, AnUndoneSetbackNoLongerPlacesTheCuts) {
     Play(R"(
         arc  Bend 100 5 0  0 0 1  100 0 0  90
@@ -302,6 +315,9 @@ TEST_F(ExplicitSweep, AnElementIsHighlightedForAsLongAsAnInputHoldsIt) {
         Play(leave + "\n expect highlighted Blade = no");
         Play("undo \n expect highlighted Blade = yes \n expect widget Direction value = Blade");
     }
+
+    Play("check Positioning on \n click PositioningOrigin \n pick Stop \n undo \n expect highlighted Stop = no");
+    Play("redo \n expect highlighted Stop = yes");
 }
 
 TEST_F(ExplicitSweep, TypingAValueCostsNoMoreAfterThePanelWasRebuiltManyTimes) {

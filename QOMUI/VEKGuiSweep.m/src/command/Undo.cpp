@@ -14,6 +14,9 @@ void VEKQOMUISweep::RestoreUndoContext(const std::any& context) {
     const auto& [choices, cutLocations] = *saved;
     _variantBeforeUndo = GetShownVariant();
     _panel->RestoreChoices(choices);
+    // Otherwise the selector would learn of the restored solution only once the inputs are complete.
+    if (_sweep)
+        _panel->SetCurrentSolutionIndex(std::max(_sweep->GetSolution(), 1));
     SetLawParameters(choices.parameters);
     RestoreCutLocations(cutLocations);
 }
