@@ -273,6 +273,7 @@ TEST_F(ExplicitSweep, AnUndoneSetbackNoLongerPlacesTheCuts) {
         start surface
         pick Ring
         pick Elbow
+        check FillButton off # the command then places the cuts, by its own copy of the setback
         click Preview
     )");
     const std::string position = Ask("marker SweepCutLocation1-1 position");
