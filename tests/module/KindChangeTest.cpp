@@ -135,6 +135,7 @@ TEST_F(KindChangeTest, AVolumeRunIsADraftWhateverLineSubtypeCameLast) {
         SCOPED_TRACE(subtype);
         StartAfresh();
         Take(Line(subtype) + "click Cancel; start volume; expect widget Direction shown = yes");
+        EXPECT_EQ(Widget("Illustration").GetIconName(), "I_LinearSweepType6");
         Take("pick Rim; pick Left; click OK; expect sweep Sweep.1 type = 6; expect volume Sweep.1 = 56549 within 500");
     }
 }
