@@ -79,7 +79,7 @@ QWidget* MainWindow::CreateToolBar() {
         bar->widgetForAction(action)->setObjectName(title);
         return action;
     };
-    const auto step = [this](Controller::Step taken) { return [this, taken] { _controller.Take(taken); }; };
+    const auto step = [this](const Controller::Step& taken) { return [this, taken] { _controller.Take(taken); }; };
 
     _sweep = add("I_Sweep", "Sweep", {{"Ctrl+N"}}, step(&VEKUser::StartSurface));
     _volumeSweep = add("I_VolumeSweep", "Volume sweep", {{"Ctrl+Shift+N"}}, step(&VEKUser::StartVolume));

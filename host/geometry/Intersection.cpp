@@ -71,6 +71,7 @@ std::vector<VEKMathPoint> KeepIsolated(const VEKWire& wire, const VEKBody& other
         meetings.pop_back();
 
     std::vector<VEKMathPoint> points;
+    points.reserve(meetings.size());
     for (const double abscissa : meetings)
         points.push_back(wire.Evaluate(abscissa).point);
     return points;

@@ -90,6 +90,7 @@ std::vector<std::uint32_t> FindPieces(const VEKMesh& mesh) {
 
 std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
     std::vector<VEKMathBox> boxes;
+    boxes.reserve(points.size());
     for (const VEKMathPoint& point : points)
         boxes.push_back({point, point});
     const VEKBoxTree tree(boxes);
@@ -143,6 +144,7 @@ std::vector<VEKWire_var> VEKFindBoundary(const VEKMesh& mesh, const std::vector<
     std::vector<VEKWire_var> boundary;
     for (const VEKChain& chain : VEKChainLinks(ends)) {
         std::vector<VEKMathPoint> loop;
+        loop.reserve(chain.entries.size());
         for (const std::size_t entry : chain.entries)
             loop.push_back(mesh.points[ends[entry]]);
         if (VEKWire_var wire = chain.closed ? MakeLoopWire(loop) : nullptr)

@@ -116,8 +116,8 @@ std::vector<VEKMathVector> SolveSlopes(const std::vector<VEKMathPoint>& points, 
     std::vector<VEKMathVector> slopes(points.size());
     for (int round = 0; round < Rounds; ++round) {
         for (std::size_t point = 0; point <= last; ++point) {
-            const std::size_t before = (point + last - 1) % last;
-            const std::size_t after = point % last;
+            const std::size_t before = point > 0 ? point - 1 : last - 1;
+            const std::size_t after = point < last ? point : 0;
             const double weightBefore = closed || point > 0 ? weights[before] : 0.0;
             const double weightAfter = closed || point < last ? weights[after] : 0.0;
             slopes[point] =

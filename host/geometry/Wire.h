@@ -62,7 +62,7 @@ private:
 
     void FindCorners();
     bool IsCorner(std::size_t vertex) const;
-    void AddCrossings(std::size_t span, const VEKMathPlane& plane, std::vector<double>& abscissae) const;
+    void AddCrossings(std::size_t index, const VEKMathPlane& plane, std::vector<double>& abscissae) const;
     /// The abscissa itself, but 0 for the end of a closed wire.
     double Canonical(double abscissa) const;
 

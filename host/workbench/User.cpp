@@ -271,7 +271,7 @@ VEKRefusal VEKUser::OpenViewerMenu() {
 VEKRefusal VEKUser::ChooseMenuItem(std::string_view name) {
     VEKDialog* item = _menu ? _menu->FindItem(name) : nullptr;
     VEKRefusal refusal = CheckItem(item, name);
-    if (!refusal) {
+    if (item && !refusal) {
         _editor.RunStep([item] {
             if (auto* check = dynamic_cast<VEKDlgCheckItem*>(item))
                 check->SetState(VEKDlg::CheckedIf(!check->IsChecked()), VEKDlg::Notifying);

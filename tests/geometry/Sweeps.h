@@ -15,7 +15,7 @@ using Definition = VEKSweepDefinition;
 inline constexpr double Pi = VEKPI;
 inline constexpr double MeshTolerance = 0.02;
 
-inline VEKSweepInput Curve(VEKListPtrVEKCurve edges, std::string name = "Curve") {
+inline VEKSweepInput Curve(const VEKListPtrVEKCurve& edges, std::string name = "Curve") {
     return {VEKPGMCreateTopWire(edges), std::move(name)};
 }
 

@@ -89,6 +89,17 @@ TEST_F(EntryPoints, BothEditionsOpenTheSweepButOnlyTheEditExtensionSetsTheWorkin
     EXPECT_TRUE(VEKISpecObject_var(Editor().GetWorkingPath().CurrentElement()) == Feature("Sweep.1"));
 }
 
+TEST_F(EntryPoints, TheCommandListsItsHandlesInFixedPlacesWithNullForThoseItLacks) {
+    Play("plane Level 0 0 0  0 0 1 \n start surface \n click MenuBLine \n choose ComboLine 5 \n pick Path \n pick "
+         "Level");
+    const auto handles = Command()->GiveMyHandles();
+    std::vector<std::string> names;
+    for (const VEKAuiBasicHandle* handle : *handles)
+        names.push_back(handle ? handle->GetName() : "");
+    EXPECT_THAT(names, testing::ElementsAre("_pInvertorDraftDir", "", "", "_pSolution1", "_pSolution2", "_pSolution3",
+                                            "_pSolution4", ""));
+}
+
 TEST_F(EntryPoints, WhatIsNoSweepOfAKnownKindGivesNoCommand) {
     constexpr auto UnknownKind = static_cast<VEKSweepKind>(4);
     const VEKPathElement curve(Feature("Ring"));

@@ -134,7 +134,7 @@ std::string WindowTest::DismissMessage() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box)
         return {};
-    const std::string text = box->text().toStdString();
+    std::string text = box->text().toStdString();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     Settle();
     return text;

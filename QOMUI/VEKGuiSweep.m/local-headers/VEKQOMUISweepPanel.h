@@ -73,7 +73,7 @@ public:
 
     // Input lines.
 
-    void SetElement(VEKISpecObject_var element, int line, bool clearAllowed);
+    void SetElement(const VEKISpecObject_var& element, int line, bool clearAllowed);
     void SetCurrentSelector(int line);
     void UnhighlightSelector(int line);
     int GetNbUses(const VEKISpecObject_var& element) const;

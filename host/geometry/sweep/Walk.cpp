@@ -126,6 +126,7 @@ void Walk::WalkStretch(std::optional<Range> range) {
 std::vector<double> Walk::ProposeSeeds(const Range& range) const {
     constexpr int EvenSeeds = 8;
     std::vector<double> seeds;
+    seeds.reserve(EvenSeeds);
     for (int seed = 0; seed < EvenSeeds; ++seed)
         seeds.push_back(range.At((seed + 0.5) / EvenSeeds));
 

@@ -34,7 +34,7 @@ void VEKQOMUISweepPanel::SetInput(int line, const VEKISpecObject_var& element) {
         selector->SetFeature(element);
 }
 
-void VEKQOMUISweepPanel::SetElement(VEKISpecObject_var element, int line, bool clearAllowed) {
+void VEKQOMUISweepPanel::SetElement(const VEKISpecObject_var& element, int line, bool clearAllowed) {
     if (element == InputOf(line) || !(element || (clearAllowed && IsClearable(line))))
         return;
     SetInput(line, element);
