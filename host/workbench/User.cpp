@@ -271,12 +271,12 @@ VEKRefusal VEKUser::OpenViewerMenu() {
 VEKRefusal VEKUser::ChooseMenuItem(std::string_view name) {
     VEKDialog* item = _menu ? _menu->FindItem(name) : nullptr;
     VEKRefusal refusal = CheckItem(item, name);
-    if (item && !refusal) {
+    if (!refusal) {
         _editor.RunStep([item] {
             if (auto* check = dynamic_cast<VEKDlgCheckItem*>(item))
                 check->SetState(VEKDlg::CheckedIf(!check->IsChecked()), VEKDlg::Notifying);
-            else
-                static_cast<VEKDlgPushItem*>(item)->Press();
+            else if (auto* push = dynamic_cast<VEKDlgPushItem*>(item))
+                push->Press();
         });
     }
     CloseMenu();

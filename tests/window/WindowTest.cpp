@@ -11,28 +11,40 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr int StepsPerMove = 8;
 /// A layout that changes asks its parent's for a turn of its own.
 constexpr int SettlingTurns = 3;
 
-std::unique_ptr<QApplication> screen;
+class Screen : public testing::Environment {
+    void SetUp() override {
+        static char name[] = "window-tests";
+        static char* words[] = {name};
+        static int count = 1;
+        Look::RequestSurfaceFormat();
+        _application = std::make_unique<QApplication>(count, words);
+        Look::Apply();
+    }
+
+    void TearDown() override {
+#ifdef __SANITIZE_ADDRESS__
+        // Now rather than at exit: once Qt has unloaded the OpenGL driver, its leaks cannot be told from ours.
+        __lsan_do_leak_check();
+#endif
+        _application.reset();
+    }
+
+    std::unique_ptr<QApplication> _application;
+};
+
+[[maybe_unused]] const testing::Environment* const screen = testing::AddGlobalTestEnvironment(new Screen);
 
 } // namespace
-
-void WindowTest::SetUpTestSuite() {
-    static char name[] = "window-tests";
-    static char* words[] = {name};
-    static int count = 1;
-    Look::RequestSurfaceFormat();
-    screen = std::make_unique<QApplication>(count, words);
-    Look::Apply();
-}
-
-void WindowTest::TearDownTestSuite() {
-    screen.reset();
-}
 
 void WindowTest::SetUp() {
     Application();

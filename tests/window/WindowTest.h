@@ -7,8 +7,6 @@
 /// Its events go in where the window system's do, so they reach whatever widget is at their position.
 class WindowTest : public ScenarioTest {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override { _window.reset(); }
 
