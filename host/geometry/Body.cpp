@@ -106,7 +106,11 @@ VEKMathPoint VEKBody::GetCenterOfGravity() const {
         return *_point;
     if (_wire)
         return _wire->GetCenterOfGravity();
-    return IsInfinite() ? _surface->GetInfinitePlane()->GetOrigin() : GetCenterOfArea(_surface->GetMesh());
+    if (IsInfinite())
+        return _surface->GetInfinitePlane()->GetOrigin();
+    if (!_centerOfArea)
+        _centerOfArea = GetCenterOfArea(_surface->GetMesh());
+    return *_centerOfArea;
 }
 
 double VEKBody::DistanceTo(const VEKMathPoint& point) const {

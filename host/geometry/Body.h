@@ -53,6 +53,8 @@ public:
 private:
     VEKBody() = default;
 
+    /// Kept once asked for: it takes a walk over the whole mesh, and the window asks after every step.
+    mutable std::optional<VEKMathPoint> _centerOfArea;
     std::optional<VEKMathPoint> _point;
     VEKWire_var _wire;
     VEKSurface_var _surface;

@@ -203,18 +203,10 @@ private:
     std::vector<VEKWire_var> _boundary;
 };
 
-/// Whether the wire is more than a single point as seen along the vector.
-bool HasWidth(const VEKWire& wire, const VEKMathVector& vector) {
-    const VEKMathDirection direction = vector.Normalized();
-    return std::ranges::any_of(wire.GetPolyline(), [&](const VEKMathPoint& point) {
-        return (point - wire.GetPolyline().front()).Cross(direction).Norm() >= VEKResolution;
-    });
-}
-
 } // namespace
 
 VEKSurface_var VEKCreateExtrusion(const VEKWire_var& wire, const VEKMathVector& vector) {
-    if (!wire || !vector.IsInModel() || vector.Norm() < VEKResolution || !HasWidth(*wire, vector))
+    if (!wire || !vector.IsInModel() || vector.Norm() < VEKResolution || wire->LiesAlong(vector))
         return nullptr;
     const auto extrusion = std::make_shared<Extrusion>(wire, vector);
     // A side that leaves the model cannot be made, and takes its boundary with it.

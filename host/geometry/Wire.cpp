@@ -21,14 +21,6 @@ bool Follows(const VEKCurve_var& before, const VEKCurve_var& after) {
     return EndOf(before).point.DistanceTo(StartOf(after).point) < VEKResolution;
 }
 
-bool RunsStraight(const std::vector<VEKMathPoint>& points, double length) {
-    const VEKMathVector chord = points.back() - points.front();
-    const VEKMathDirection direction = chord.Normalized();
-    return length - chord.Norm() < VEKResolution && std::ranges::all_of(points, [&](const VEKMathPoint& point) {
-               return (point - points.front()).Cross(direction).Norm() < VEKResolution;
-           });
-}
-
 } // namespace
 
 VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
@@ -63,7 +55,8 @@ VEKWire::VEKWire(VEKListPtrVEKCurve edges)
     }
     _polyline.push_back(_closed ? _spans.front().start.point : _spans.back().end.point);
     _tree = VEKBoxTree(boxes);
-    _straight = RunsStraight(_polyline, GetLength());
+    const VEKMathVector chord = _polyline.back() - _polyline.front();
+    _straight = GetLength() - chord.Norm() < VEKResolution && LiesAlong(chord);
 }
 
 void VEKWire::FindCorners() {
@@ -72,9 +65,20 @@ void VEKWire::FindCorners() {
             _corners.push_back(_edgeStarts[vertex]);
 }
 
+double VEKWire::GetTurnAt(std::size_t edge) const {
+    const VEKCurve_var& before = edge == 0 ? _edges.back() : _edges[edge - 1];
+    return EndOf(before).direction.AngleTo(StartOf(_edges[edge]).direction);
+}
+
 bool VEKWire::IsCorner(std::size_t vertex) const {
-    const VEKCurve_var& before = vertex == 0 ? _edges.back() : _edges[vertex - 1];
-    return EndOf(before).direction.AngleTo(StartOf(_edges[vertex]).direction) > VEKCornerAngle;
+    return GetTurnAt(vertex) > VEKCornerAngle;
+}
+
+bool VEKWire::LiesAlong(const VEKMathVector& vector) const {
+    const VEKMathDirection direction = vector.Normalized();
+    return std::ranges::all_of(_polyline, [&](const VEKMathPoint& point) {
+        return (point - _polyline.front()).Cross(direction).Norm() < VEKResolution;
+    });
 }
 
 const VEKListPtrVEKCurve& VEKWire::GetEdges() const {

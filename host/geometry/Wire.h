@@ -17,11 +17,15 @@ public:
     const VEKListPtrVEKCurve& GetEdges() const;
     /// The abscissa at which an edge starts; the edge count gives the length.
     double GetEdgeStart(std::size_t edge) const;
+    /// Radians by which the tangent jumps where an edge starts; the first edge follows the last.
+    double GetTurnAt(std::size_t edge) const;
     /// The index of the edge that holds an abscissa; a vertex belongs to the edge that starts there.
     std::size_t GetEdgeAt(double abscissa) const;
     double GetLength() const;
     bool IsClosed() const;
     bool IsStraight() const;
+    /// Whether the wire is a single point as seen along the vector.
+    bool LiesAlong(const VEKMathVector& vector) const;
     /// The abscissae of the vertices at which the tangent jumps, rising; 0 is one when a closed wire has a corner
     /// there.
     const std::vector<double>& GetCorners() const;

@@ -142,12 +142,12 @@ inline Sweep Draft(const VEKSweepInput& guide, double degrees, double length) {
     return Line(6, {guide}).Towards(-VEKMathK).Angles(degrees).Lengths(length);
 }
 
-/// Throws, and so fails the test, when there is no such solution.
-inline VEKIPGMFrFTopologicalSweep_var Solve(const Definition& definition, std::size_t index = 0) {
+/// The first solution. Throws, and so fails the test, when there is none.
+inline VEKIPGMFrFTopologicalSweep_var Solve(const Definition& definition) {
     const VEKSweepOutcome outcome = VEKRunSweep(definition);
     if (outcome.failure)
         throw std::runtime_error(outcome.failure->key + testing::PrintToString(outcome.failure->parameters));
-    return outcome.solutions.at(index);
+    return outcome.solutions.at(0);
 }
 
 inline const VEKMesh& MeshOf(const VEKIPGMFrFTopologicalSweep_var& sweep) {

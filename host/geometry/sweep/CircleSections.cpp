@@ -47,7 +47,7 @@ Solvers ThroughThreeGuides(const Job& job) {
     return {{[&job](const Station& station, const Section* neighbour) {
         const auto& guides = job.definition.guides;
         const auto& points = station.points;
-        RequireApart(job, station, 2, guides[2]);
+        RequireApart(job, station, 2);
         const VEKMathVector a = points[1] - points[0];
         const VEKMathVector b = points[2] - points[0];
         const VEKMathVector normal = a.Cross(b);
@@ -67,7 +67,7 @@ Solvers ThroughTwoGuides(const Job& job) {
     for (const std::pair<int, int>& placement : Placements) {
         const auto solve = [&job, placement](const Station& station, const Section*) {
             const auto& guides = job.definition.guides;
-            const VEKMathVector sideways = station.tangent.Cross(DirectionTo(job, station, 1, guides[1]));
+            const VEKMathVector sideways = station.tangent.Cross(DirectionTo(job, station, 1));
             const VEKMathPoint middle = VEKInterpolate(station.points[0], station.points[1], 0.5);
             const double half = middle.DistanceTo(station.points[0]);
             const double radius = RadiusAt(job, station);
@@ -86,7 +86,7 @@ Solvers AboutCentreFromReference(const Job& job) {
         const VEKSweepDefinition& definition = job.definition;
         const VEKMathPoint& centre = station.points[0];
         const double radius = definition.radius ? RadiusAt(job, station) : centre.DistanceTo(station.points[1]);
-        const VEKMathVector spoke = DirectionTo(job, station, 1, definition.reference) * radius;
+        const VEKMathVector spoke = DirectionTo(job, station, 1) * radius;
         // A volume has no angles to give.
         return definition.volume ? Arc{centre, spoke, station.tangent, FullTurn}
                                  : BetweenAngles(job, station, centre, spoke);
@@ -119,7 +119,7 @@ Arc LeaveSurface(const Job& job, const Station& station, const Section* neighbou
     const VEKMathPoint& from = station.points[0];
     const VEKMathPoint& to = station.points[1];
     const VEKMathDirection normal = NormalUnderGuide(job, station);
-    const double rise = DirectionTo(job, station, 1, job.definition.guides[1]).Dot(normal);
+    const double rise = DirectionTo(job, station, 1).Dot(normal);
     const int sense = -way * SignOf(rise);
     if (std::abs(rise) < ParallelSine || Flips(neighbour, sense))
         Fail("LimitOnTangent", {job.definition.guides[1], job.definition.reference}, to);

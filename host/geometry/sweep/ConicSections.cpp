@@ -12,7 +12,7 @@ public:
     ConicProblem(const Job& job, const Station& station)
         : _job(job), _station(station), _last(CountConicGuides(job.definition) - 1),
           _along(station.points[_last] - station.points[0]), _across(station.tangent.Cross(_along)) {
-        RequireApart(job, station, _last, job.definition.guides[_last]);
+        RequireApart(job, station, _last);
     }
 
     Conic Solve() const { return _last == 1 ? FromParameter() : FromGuides(); }

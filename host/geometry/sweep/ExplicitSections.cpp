@@ -197,7 +197,7 @@ Solver StretchProfile(const Job& job, const Profile& profile) {
 
     const auto solve = [&job, wire = &profile.GetWire(), source, width = span.Norm()](const Station& station,
                                                                                       const Section*) {
-        const VEKMathDirection first = DirectionTo(job, station, 1, job.definition.guides[1]);
+        const VEKMathDirection first = DirectionTo(job, station, 1);
         const double scale = station.points[0].DistanceTo(station.points[1]) / width;
         return PlacedProfile{wire, source, FrameAlong(station.points[0], first, station.tangent), scale};
     };

@@ -9,7 +9,7 @@ Segment BetweenLimits(const Job& job, const Station& station) {
     const double beyond = job.walk.ValueOf(job.definition.lengths[1], station);
     if (before == 0.0 && beyond == 0.0)
         return {station.points[0], station.points[1]};
-    const VEKMathDirection direction = DirectionTo(job, station, 1, job.definition.guides[1]);
+    const VEKMathDirection direction = DirectionTo(job, station, 1);
     return {station.points[0] - direction * before, station.points[1] + direction * beyond};
 }
 
@@ -26,7 +26,7 @@ Segment AtAngle(const Job& job, const Station& station, const VEKMathDirection& 
 }
 
 Segment AtAngleToCurve(const Job& job, const Station& station) {
-    return AtAngle(job, station, -DirectionTo(job, station, 1, job.definition.guides[1]), station.tangent);
+    return AtAngle(job, station, -DirectionTo(job, station, 1), station.tangent);
 }
 
 Segment AtAngleToSurface(const Job& job, const Station& station) {

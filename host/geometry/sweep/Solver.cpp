@@ -11,14 +11,14 @@ double TurnOfSolution(const VEKSweepDefinition& definition, double degrees) {
     return turns[std::clamp<int>(definition.solution, 1, turns.size()) - 1];
 }
 
-VEKMathDirection DirectionTo(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input) {
-    RequireApart(job, station, curve, input);
+VEKMathDirection DirectionTo(const Job& job, const Station& station, std::size_t curve) {
+    RequireApart(job, station, curve);
     return (station.points[curve] - station.points[0]).Normalized();
 }
 
-void RequireApart(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input) {
+void RequireApart(const Job& job, const Station& station, std::size_t curve) {
     if (station.points[curve].DistanceTo(station.points[0]) < MinSeparation)
-        Fail(GuidesMeet, {job.walk.GetGuide(), input}, station.points[0]);
+        Fail(GuidesMeet, {job.walk.GetGuide(), job.walk.GetCurve(curve)}, station.points[0]);
 }
 
 VEKMathDirection NormalInPlane(const Job& job, const VEKSweepInput& surface, const VEKMathTangent& at) {

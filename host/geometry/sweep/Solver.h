@@ -39,10 +39,10 @@ Solvers SolveConic(const Job& job);
 double TurnOfSolution(const VEKSweepDefinition& definition, double degrees);
 
 /// The unit vector from the first guide's point to that of another crossed curve. Fails where the two meet.
-VEKMathDirection DirectionTo(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input);
+VEKMathDirection DirectionTo(const Job& job, const Station& station, std::size_t curve);
 
 /// Fails where the first guide meets another crossed curve.
-void RequireApart(const Job& job, const Station& station, std::size_t curve, const VEKSweepInput& input);
+void RequireApart(const Job& job, const Station& station, std::size_t curve);
 
 /// The normal of a surface beside a point of a station, brought into the section plane. Fails when it leaves it.
 VEKMathDirection NormalInPlane(const Job& job, const VEKSweepInput& surface, const VEKMathTangent& at);

@@ -63,11 +63,8 @@ Walk::Walk(const VEKSweepDefinition& definition) : _spine(FindSpine(definition))
         _wires.push_back(WireOf(curve));
 
     const VEKWire& spine = *_spine.wire;
-    const VEKListPtrVEKCurve& edges = spine.GetEdges();
-    for (std::size_t edge = spine.IsClosed() ? 0 : 1; edge < edges.size(); ++edge) {
-        const VEKCurve& before = *edges[(edge + edges.size() - 1) % edges.size()];
-        const double jump = before.Evaluate(before.GetLength()).direction.AngleTo(edges[edge]->Evaluate(0.0).direction);
-        if (jump > KinkAngle)
+    for (std::size_t edge = spine.IsClosed() ? 0 : 1; edge < spine.GetEdges().size(); ++edge) {
+        if (const double jump = spine.GetTurnAt(edge); jump > KinkAngle)
             _bends.push_back({spine.GetEdgeStart(edge), jump > VEKCornerAngle ? Bend::Corner : Bend::Kink});
     }
 

@@ -41,6 +41,8 @@ public:
     const Spine& GetSpine() const { return _spine; }
     /// The curve that sweeping ratios are measured on.
     const VEKSweepInput& GetGuide() const { return _crossed.curves.front(); }
+    /// The curve that a station's point of that index lies on.
+    const VEKSweepInput& GetCurve(std::size_t index) const { return _crossed.curves[index]; }
     const VEKWire& GetRatioWire() const { return *_wires.front(); }
     /// Whether the walk runs against the spine's own direction.
     bool IsReversed() const { return _sense < 0; }
