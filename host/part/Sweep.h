@@ -145,6 +145,8 @@ public:
     /// The number of the last guide that is set.
     int GetNbGuides() const;
     const VEKISpecObject_var& GetSpine() const { return Stored().spine; }
+    /// The curve that the sweep runs along.
+    VEKISpecObject_var GetSpineOrFirstGuide() const { return GetSpine() ? GetSpine() : GetFirstGuide(); }
     void SetSpine(VEKISpecObject_var spine) { Edit().spine = std::move(spine); }
     const VEKQOMRelimiters& GetRelimiters() const { return Stored().relimiters; }
     void SetRelimiters(VEKQOMRelimiters relimiters) { Edit().relimiters = std::move(relimiters); }

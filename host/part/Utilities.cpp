@@ -117,7 +117,7 @@ std::optional<VEKMathPoint> VEKZylUtilitiesOperators::CreateIntersectionCrvPlane
 
 std::optional<VEKMathPlane> VEKZylUtilitiesOperators::ComputeMathPlaneNormalToSpine(const VEKIQOMSweep& sweep,
                                                                                     const VEKMathPoint& point) {
-    const VEKISpecObject_var spine = sweep.GetSpine() ? sweep.GetSpine() : sweep.GetFirstGuide();
+    const VEKISpecObject_var spine = sweep.GetSpineOrFirstGuide();
     const auto tangent = VEKZylUtilitiesBody::GetTangent(VEKZylUtilitiesBody::GetFirstBody(spine), point);
     return tangent ? std::optional(VEKMathPlane(point, tangent->direction)) : std::nullopt;
 }

@@ -48,6 +48,16 @@ constexpr int SpineLineOf(VEKQOMUISweepKind kind) {
 /// The pages of "OngletsDraftAngle".
 enum class DraftAnglePage { None = -1, Constant = 0, PerChain = 1, AtLocations = 2 };
 
+/// Whether the line stands at an angle to a reference surface or curve.
+constexpr bool HasReference(VEKQOMUISweepLineType type) {
+    return type == VEKLineType::ReferenceSurface || type == VEKLineType::ReferenceCurve;
+}
+
+/// Whether a draft's limit of this type takes its length from the parameter.
+constexpr bool UsesLength(VEKQOMUISweepDraftLengthType type) {
+    return type != VEKDraftLengthType::FromCurve && type != VEKDraftLengthType::UpTo;
+}
+
 /// Which line a draft-angle list selects after it is refilled.
 enum class ListSelection { None = 0, Keep = 1, Last = 2 };
 

@@ -287,6 +287,7 @@ private:
     bool HasLength() const;
     void OfferSolutions();
     void SetOKAndPreviewSensitivity(VEKDlg::Sensitivity sensitivity);
+    /// After the result has gone: shows the draft and relimiter invertors and the cut locations, as far as they apply.
     void ResetFeedback();
 
     // Undo and redo: Undo.cpp.
@@ -401,8 +402,6 @@ private:
     void RemoveBodiesInError();
     void RemoveDiagnosisPlanes();
     void RemoveManipulators();
-    /// After the result has gone: shows the draft and relimiter invertors and the cut locations, as far as they apply.
-    void ShowInputFeedback();
     /// Whether the panel's type is one whose solutions the preview offers.
     bool IsInSolutionMode() const;
     // These two answer whether there is a result.
@@ -458,6 +457,8 @@ private:
     void RestoreCutLocations(const SavedCutLocations& saved);
     /// Whether the sweep, built from its present inputs, twists anywhere between the two.
     bool TwistsBetween(const VEKGuiSweepCutLocation& before, const VEKGuiSweepCutLocation& after);
+    /// None while the areas are not filled, whichever line the combo shows.
+    VEKQOMUISweepConnectionStrategy GetChosenStrategy() const;
     void StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCutLocation& after);
     bool AutodetectCutLocationAction(void* data);
     bool RemoveTwistedAreaMgtAction(void* data);

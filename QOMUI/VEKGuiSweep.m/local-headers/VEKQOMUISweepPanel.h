@@ -82,6 +82,7 @@ public:
     // The direction.
 
     VEKIQOMFrameDirection_var GetFrameDirection() const;
+    VEKQOMUIFrameDirection* GetDirectionFrame() const { return _direction ? _direction->GetFrame() : nullptr; }
     void HighlightDirectionFrame();
     void UnhighlightDirectionFrame();
     void SetDirectionFrameSensitivity(bool inactive);
@@ -316,7 +317,6 @@ private:
 
     // The direction: Direction.cpp.
 
-    VEKQOMUIFrameDirection* GetDirectionFrame() const { return _direction ? _direction->GetFrame() : nullptr; }
     /// Makes the given direction the panel's, or a new one when it is null.
     InputRow AddDirectionRow(InputRows& rows, const char* label, const VEKIQOMDirection_var& direction, Menu menu);
     void AddXAxisRow(InputRows& rows);

@@ -24,10 +24,8 @@ void ShowStoredChoices(VEKQOMUISweepPanel& panel, const VEKIQOMSweep_var& sweep)
 
 /// Whether the type's solution handles are placed as soon as an edition starts.
 bool StartsWithHandles(VEKQOMUISweepPanel& panel, Kind kind) {
-    if (kind == Kind::Line) {
-        const VEKLineType type = panel.GetLineType();
-        return type == VEKLineType::ReferenceCurve || type == VEKLineType::ReferenceSurface;
-    }
+    if (kind == Kind::Line)
+        return HasReference(panel.GetLineType());
     const VEKExplicitType type = panel.GetExplicitType();
     return kind == Kind::Explicit &&
            (type == VEKExplicitType::ReferenceSurface || type == VEKExplicitType::PullingDirection);

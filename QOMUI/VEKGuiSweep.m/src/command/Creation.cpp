@@ -97,6 +97,6 @@ void VEKQOMUISweep::WriteFirstChoices() {
 
     _setback = _panel->GetSetback();
     _sweep->SetSetback(_setback);
-    _sweep->SetFillMode(_panel->GetFillTwistedAreas() ? _panel->GetConnectionStrategy() : VEKConnectionStrategy::None);
+    _sweep->SetFillMode(GetChosenStrategy());
     _sweep->SetC0VerticesMode(_panel->GetC0VerticesMode());
 }

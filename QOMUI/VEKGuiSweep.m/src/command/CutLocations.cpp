@@ -31,13 +31,6 @@ VEKString SecondOfGap(std::size_t gap) {
     return "SweepCutLocation2-" + std::to_string(gap);
 }
 
-bool HasSeveralSolutions(const VEKIQOMSweep_var& sweep) {
-    if (const VEKIQOMSweepSegment_var line = sweep)
-        return VEKHasPreviewSolutions(line->GetLineType());
-    const VEKIQOMSweepCircle_var circle = sweep;
-    return circle && VEKHasPreviewSolutions(circle->GetCircleType());
-}
-
 bool RefusesAddedCuts(const VEKIQOMSweepCircle_var& circle) {
     return circle && VEKHasPreviewSolutions(circle->GetCircleType()) &&
            circle->GetCircleType() != VEKQOMUISweepCircleType::GuideAndTangency;
@@ -191,7 +184,7 @@ CuttingGuide VEKQOMUISweep::GetCuttingGuide() const {
 }
 
 void VEKQOMUISweep::CreateCutLocations() {
-    if (!_sweep || HasSeveralSolutions(_sweep))
+    if (!_sweep || _sweep->HasPreviewSolutions())
         return;
     if (_panel && _panel->GetFillTwistedAreas())
         CreateCutLocationsFromDiagnosis();

@@ -17,8 +17,7 @@ void WarnOfAnchorDirection() {
 } // namespace
 
 VEKQOMUIFrameDirection* VEKQOMUISweep::GetDirectionFrame() const {
-    const VEKIQOMFrameDirection_var direction = _panel ? _panel->GetFrameDirection() : nullptr;
-    return direction ? direction->GetFrame() : nullptr;
+    return _panel ? _panel->GetDirectionFrame() : nullptr;
 }
 
 bool VEKQOMUISweep::RefAxisFilter(VEKDialogAgent*, void*) {

@@ -178,5 +178,7 @@ void VEKQOMUISweep::SetOKAndPreviewSensitivity(VEKDlg::Sensitivity sensitivity) 
 void VEKQOMUISweep::ResetFeedback() {
     _previewDone = false;
     RemoveManipulators();
-    ShowInputFeedback();
+    CreateDraftDirectionInvertor(false);
+    CreateRelimiterInvertors();
+    CreateCutLocations();
 }

@@ -159,7 +159,7 @@ void VEKQOMUISweep::CreateRelimiterInvertors() {
     if (!_sweep)
         return;
     const VEKQOMRelimiters relimiters = GetRelimitersInUse();
-    const VEKISpecObject_var curve = _sweep->GetSpine() ? _sweep->GetSpine() : _sweep->GetFirstGuide();
+    const VEKISpecObject_var curve = _sweep->GetSpineOrFirstGuide();
     if (!curve || !LeavesAChoice(relimiters, curve))
         return;
     auto arrow = GetRelimiterArrow(relimiters.first ? relimiters.first : relimiters.second, curve);

@@ -47,9 +47,7 @@ void VEKQOMUISweep::ComputeAndDisplayResult() {
         return;
 
     ShowBodiesInError(_sweep->GetDiagnosisData());
-    _previewDone = false;
-    RemoveManipulators();
-    ShowInputFeedback();
+    ResetFeedback();
     _okDone = false;
 }
 
@@ -99,12 +97,6 @@ void VEKQOMUISweep::ShowKindFeedback() {
             _positioningFrame->EraseManipulators();
         CreateProfileDirectionInvertor();
     }
-}
-
-void VEKQOMUISweep::ShowInputFeedback() {
-    CreateDraftDirectionInvertor(false);
-    CreateRelimiterInvertors();
-    CreateCutLocations();
 }
 
 void VEKQOMUISweep::ShowDiagnosisPlanes() {

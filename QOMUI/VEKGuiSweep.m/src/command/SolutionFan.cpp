@@ -73,7 +73,7 @@ std::optional<SolutionFan> SolutionFanFinder::Find(const VEKIQOMSweepUnspec& swe
         return std::nullopt;
     if (!sweep.GetReference())
         return SolutionFan{};
-    const VEKBody_var spine = GetFirstBody(sweep.GetSpine() ? sweep.GetSpine() : guide);
+    const VEKBody_var spine = GetFirstBody(sweep.GetSpineOrFirstGuide());
     const auto atProfile = IntersectWithTangent(GetFirstBody(sweep.GetProfile()), GetFirstBody(guide), spine);
     return atProfile ? *atProfile : FindAroundNormal(guide, sweep.GetReference());
 }
@@ -93,8 +93,7 @@ SolutionFan SolutionFanFinder::FindAroundNormal(const VEKISpecObject_var& guide,
 
 VEKMathTangent SolutionFanFinder::GetBoundaryEndTangent(const VEKISpecObject_var& guide) {
     if (const VEKBody_var body = GetFirstBody(guide); body != _tangentGuide) {
-        const VEKWire_var wire = body ? body->GetGuideWire() : nullptr;
-        _tangent = wire ? wire->Evaluate(0.0) : VEKMathTangent{};
+        _tangent = GetTangent(body, 0.0).value_or(VEKMathTangent{});
         _tangentGuide = body;
     }
     return _tangent;

@@ -11,11 +11,6 @@ using Strategy = VEKQOMUISweepConnectionStrategy;
 
 namespace {
 
-/// None while the areas are not filled, whichever line the combo shows.
-Strategy GetChosenStrategy(const VEKQOMUISweepPanel* panel) {
-    return panel && panel->GetFillTwistedAreas() ? panel->GetConnectionStrategy() : Strategy::None;
-}
-
 /// Has the pair follow the sweep's common strategy.
 void ClearOwnStrategy(const VEKQOMCuttingPair& pair) {
     for (const VEKIQOMCuttingPoint_var point : {pair.before, pair.after}) {
@@ -50,6 +45,10 @@ bool SharesAPoint(const VEKQOMCuttingPair& pair, const VEKQOMCuttingPairs& pairs
 
 } // namespace
 
+Strategy VEKQOMUISweep::GetChosenStrategy() const {
+    return _panel && _panel->GetFillTwistedAreas() ? _panel->GetConnectionStrategy() : Strategy::None;
+}
+
 bool VEKQOMUISweep::AddCutterAction(void*) {
     Rearm(SweepAgent::AddCutter);
     return true;
@@ -66,7 +65,7 @@ bool VEKQOMUISweep::FillConnectTypeAction(void*) {
     Rearm(SweepAgent::FillConnectType);
     if (!_sweep)
         return false;
-    const Strategy strategy = GetChosenStrategy(_panel);
+    const Strategy strategy = GetChosenStrategy();
     _sweep->SetFillMode(strategy);
     for (const auto& location : _fillModeLocations)
         location->SetInitialConnectionStrategy(strategy);
@@ -88,7 +87,7 @@ bool VEKQOMUISweep::FillTwistedAreasAction(void*) {
         }
         MovePairs(*_sweep, fill);
     }
-    const Strategy strategy = GetChosenStrategy(_panel);
+    const Strategy strategy = GetChosenStrategy();
     for (const auto& location : GetCutLocations())
         location->SetInitialConnectionStrategy(strategy);
     _sweep->SetFillMode(strategy);

@@ -29,10 +29,8 @@ Ends UnusedBy(VEKQOMBasicLawType type) {
 }
 
 void WithdrawDraft(VEKIQOMSweepSegment& sweep, Ends angle) {
-    using Type = VEKQOMUISweepDraftLengthType;
     for (int limit = 1; limit <= DraftLimitCount; ++limit) {
-        const Type type = sweep.GetDraftLength(limit).type;
-        if (type != Type::FromCurve && type != Type::UpTo)
+        if (UsesLength(sweep.GetDraftLength(limit).type))
             Withdraw(sweep, {PairOf(LimitOf(limit).length).role}, StartOnly);
     }
     Withdraw(sweep, {Role::Angle}, {.start = true, .end = angle.end});
@@ -43,7 +41,7 @@ void WithdrawDraft(VEKIQOMSweepSegment& sweep, Ends angle) {
 void WithdrawLine(VEKIQOMSweepSegment& sweep, Ends angle) {
     using Type = VEKQOMUISweepLineType;
     const Type type = sweep.GetLineType();
-    const bool angled = type == Type::ReferenceCurve || type == Type::ReferenceSurface;
+    const bool angled = HasReference(type);
     if (angled || type == Type::TwoLimits) {
         Withdraw(sweep, {Role::Length1});
         Withdraw(sweep, {Role::Length2});

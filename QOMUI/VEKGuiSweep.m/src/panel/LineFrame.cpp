@@ -19,7 +19,7 @@ void VEKQOMUISweepPanel::BuildLineFrame() {
     const Type type = GetLineType();
 
     BuildLineInputs();
-    if (type == Type::ReferenceSurface || type == Type::ReferenceCurve) {
+    if (HasReference(type)) {
         BuildLineAngle();
         BuildLineLengths(_widgets.mandatory);
     } else if (type == Type::Draft) {

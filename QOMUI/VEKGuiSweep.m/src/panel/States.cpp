@@ -37,7 +37,7 @@ void VEKQOMUISweepPanel::UpdateLineState() {
     using namespace SegmentLine;
     using Type = VEKQOMUISweepLineType;
     const Type type = GetLineType();
-    const bool angled = type == Type::ReferenceSurface || type == Type::ReferenceCurve;
+    const bool angled = HasReference(type);
     WaitFor(SecondGuide, Guide);
     WaitFor(ReferenceCurve, Guide);
     WaitFor(SecondSurface, Surface);
@@ -79,7 +79,7 @@ void VEKQOMUISweepPanel::UpdateDraftLengthState() {
     using Type = VEKQOMUISweepDraftLengthType;
     for (int limit = 1; limit <= DraftLimitCount; ++limit) {
         const Type type = GetDraftLengthType(limit);
-        SetParmActivity(PairOf(LimitOf(limit).length).start, type != Type::FromCurve && type != Type::UpTo);
+        SetParmActivity(PairOf(LimitOf(limit).length).start, UsesLength(type));
         SetSensitive(SelectorOf(LimitOf(limit).line), type == Type::UpTo);
     }
     UpdateDraftLengthRadios();
