@@ -85,8 +85,8 @@ Answer UsableWidgets(Stage& stage) {
     const VEKDlgWidgets all = stage.GetWidgets();
     std::string lines;
     for (const VEKDialog* widget : all)
-        if (const std::string_view type = GetTypeWord(*widget); !type.empty() && !VEKUser::CheckUsable(*widget))
-            lines.append(type).append(" ").append(NameWidget(all, *widget)).append("\n");
+        if (IsUsable(widget))
+            lines.append(GetTypeWord(*widget)).append(" ").append(NameWidget(all, *widget)).append("\n");
     return lines;
 }
 

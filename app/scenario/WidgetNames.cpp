@@ -2,6 +2,7 @@
 #include "scenario/WidgetNames.h"
 
 #include "scenario/Words.h"
+#include "workbench/User.h"
 
 #include <charconv>
 
@@ -115,6 +116,10 @@ std::string_view GetTypeWord(const VEKDialog& widget) {
         if (kind == widget.GetKind())
             return word;
     return {};
+}
+
+bool IsUsable(const VEKDialog* widget) {
+    return !GetTypeWord(*widget).empty() && !VEKUser::CheckUsable(*widget);
 }
 
 VEKDlgWidgets MatchWidgets(const VEKDlgWidgets& all, std::string_view name) {

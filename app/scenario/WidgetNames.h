@@ -9,6 +9,8 @@ namespace Scenario {
 VEKDlgWidgets CollectWidgets(const VEKDialog& root);
 /// The word by which `widgets` lists it; empty for a widget that nobody acts on, such as a frame.
 std::string_view GetTypeWord(const VEKDialog& widget);
+/// Whether it is a control that a person can act on now.
+bool IsUsable(const VEKDialog* widget);
 
 /// The widgets that a name may mean: shown ones rather than hidden ones, and controls rather than frames and labels.
 VEKDlgWidgets MatchWidgets(const VEKDlgWidgets& all, std::string_view name);

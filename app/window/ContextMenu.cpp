@@ -37,10 +37,7 @@ void ShowOpenMenu(Controller& controller, QWidget& widget, const QPoint& positio
 
     const auto close = [&controller, menu, shown = VEKWeak(model)] {
         if (shown && controller.GetUser().GetOpenMenu() == shown.Get())
-            controller.Take([](VEKUser& user) {
-                user.CloseMenu();
-                return VEKRefusal();
-            });
+            controller.Do(&VEKUser::CloseMenu);
         menu->deleteLater();
     };
     // Queued, because a menu hides before it reports the chosen item.

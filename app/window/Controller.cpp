@@ -15,11 +15,15 @@ void Controller::Take(const Step& step) {
     _afterStep(step(_user));
 }
 
-void Controller::Pick(const VEKPathElement& path) {
+void Controller::Do(const std::function<void(VEKUser&)>& step) {
     Take([&](VEKUser& user) {
-        user.Pick(path);
+        step(user);
         return VEKRefusal();
     });
+}
+
+void Controller::Pick(const VEKPathElement& path) {
+    Do([&](VEKUser& user) { user.Pick(path); });
 }
 
 void Controller::Edit(const VEKISpecObject_var& element) {
@@ -28,5 +32,5 @@ void Controller::Edit(const VEKISpecObject_var& element) {
 }
 
 void Controller::Refresh() {
-    Take([](VEKUser&) { return VEKRefusal(); });
+    Do([](VEKUser&) {});
 }

@@ -19,6 +19,8 @@ public:
 
     /// Ignored while the screen follows a step: the signals that this provokes do not come from the person.
     void Take(const Step& step);
+    /// Takes a step that cannot be refused.
+    void Do(const std::function<void(VEKUser&)>& step);
     void Pick(const VEKPathElement& path);
     /// Does nothing while a command runs, or for an element that cannot be edited.
     void Edit(const VEKISpecObject_var& element);

@@ -134,9 +134,7 @@ std::string RandomUser::UseWidget() {
     constexpr std::array Items{"VEKQOMRemoveMenu", "VEKQOMRemoveMenu", "VEKQOMEditComponentsMenu", "VEKQOMLineMenu"};
     const VEKDlgWidgets all = _player.GetStage().GetWidgets();
     VEKDlgWidgets usable = all;
-    std::erase_if(usable, [](const VEKDialog* widget) {
-        return Scenario::GetTypeWord(*widget).empty() || VEKUser::CheckUsable(*widget).has_value();
-    });
+    std::erase_if(usable, std::not_fn(Scenario::IsUsable));
     const VEKDialog* widget = OneOf(usable);
     // These throw away what the run has gathered, so they come up less often than the rest.
     if ((widget->GetName().starts_with("MenuB") || widget->GetName() == "Cancel") && Percent(60))

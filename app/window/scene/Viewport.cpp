@@ -34,6 +34,13 @@ bool WouldActOn(const VEKUser& user, const Hit& hit) {
     return TargetAs<VEKManipulator>(hit) || user.WouldTake(PathTo(hit));
 }
 
+std::optional<Hit> FirstActedOn(const VEKUser& user, const std::vector<Hit>& hits) {
+    for (const Hit& hit : hits)
+        if (WouldActOn(user, hit))
+            return hit;
+    return std::nullopt;
+}
+
 } // namespace
 
 Viewport::Viewport(Controller& controller) : _controller(controller) {
@@ -61,10 +68,7 @@ void Viewport::SetHovered(VEKBaseUnknown* target, std::optional<VEKMathPoint> po
     const VEKWeak<VEKBaseUnknown> left = std::exchange(_hovered, target);
     for (const auto& [object, over] : {std::pair{left, false}, {_hovered, true}})
         if (auto* manipulator = dynamic_cast<VEKManipulator*>(object.Get()))
-            _controller.Take([manipulator, over = over](VEKUser& user) {
-                user.Hover(*manipulator, over);
-                return VEKRefusal();
-            });
+            _controller.Do([manipulator, over = over](VEKUser& user) { user.Hover(*manipulator, over); });
     update();
 }
 
@@ -100,7 +104,7 @@ void Viewport::mousePressEvent(QMouseEvent* event) {
     const QPointF position = event->position();
     const std::vector<Hit> hits = FindHits(MakeScene(), _camera, position);
     _gesture = {event->button(), position, position, hits.empty() ? _camera.GetAxis().origin : hits.front().point};
-    auto* manipulator = TargetAs<VEKManipulator>(FindTarget(position));
+    auto* manipulator = TargetAs<VEKManipulator>(FirstActedOn(_controller.GetUser(), hits));
     if (manipulator && event->button() == Qt::LeftButton) {
         _gesture->holds = true;
         _gesture->manipulator = manipulator;
@@ -136,10 +140,7 @@ void Viewport::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const Gesture gesture = *std::exchange(_gesture, std::nullopt);
     if (gesture.moved && gesture.manipulator) {
-        _controller.Take([&](VEKUser& user) {
-            user.Drop(*gesture.manipulator.Get());
-            return VEKRefusal();
-        });
+        _controller.Do([&](VEKUser& user) { user.Drop(*gesture.manipulator.Get()); });
     } else if (!gesture.moved && gesture.button == Qt::RightButton) {
         OpenMenu(gesture.start);
     } else if (!gesture.moved && gesture.button == Qt::LeftButton && !gesture.holds) {
@@ -169,10 +170,7 @@ void Viewport::leaveEvent(QEvent*) {
 }
 
 std::optional<Hit> Viewport::FindTarget(QPointF position) const {
-    for (const Hit& hit : FindHits(MakeScene(), _camera, position))
-        if (WouldActOn(_controller.GetUser(), hit))
-            return hit;
-    return std::nullopt;
+    return FirstActedOn(_controller.GetUser(), FindHits(MakeScene(), _camera, position));
 }
 
 void Viewport::HoverAt(QPointF position) {
