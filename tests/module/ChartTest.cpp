@@ -30,7 +30,7 @@ protected:
         return states;
     }
 
-    void StartAfresh(const std::string& mode, const std::string& steps) {
+    void StartReloaded(const std::string& mode, const std::string& steps) {
         ReloadModule();
         Play("start " + mode + "\n" + steps);
     }
@@ -97,7 +97,7 @@ TEST_F(Chart, HasItsFiftyStatesAndSixtyAgentsBesideThoseOfTheHost) {
 
 TEST_F(Chart, EachSubtypeAsksForItsInputsInOrder) {
     for (const auto& [mode, steps, picks, states] : Routes) {
-        StartAfresh(mode, steps);
+        StartReloaded(mode, steps);
         EXPECT_EQ(Walk(picks), states) << mode << ": " << steps;
     }
 }
@@ -105,7 +105,7 @@ TEST_F(Chart, EachSubtypeAsksForItsInputsInOrder) {
 TEST_F(Chart, AClickOnAFilledLineReturnsToTheStateThatTookItsPick) {
     for (const auto& [mode, steps, picks, states] : Routes) {
         SCOPED_TRACE(std::string(mode) + ": " + steps);
-        StartAfresh(mode, steps);
+        StartReloaded(mode, steps);
         std::vector<std::pair<std::string, std::string>> visits;
         std::istringstream in(picks);
         for (std::string element; in >> element; Play("pick " + element)) {
@@ -132,7 +132,7 @@ TEST_F(Chart, WhileAndAfterACutterIsAddedALineLeadsToTheStateOfTheKindShown) {
                                             Case{"click MenuBCirc", "stateCI6"}, Case{"click MenuBConi", "stateCO8"}}) {
         for (const char* detour : {"expect state = stateAddCutter", "pick C \n expect state = stateEnd"}) {
             SCOPED_TRACE(steps + ", " + detour);
-            StartAfresh("surface", steps + "\n pick C \n click AddCutterButton \n" + detour + "\n click Spine");
+            StartReloaded("surface", steps + "\n pick C \n click AddCutterButton \n" + detour + "\n click Spine");
             EXPECT_EQ(Ask("state"), spineState);
             Play("pick Rail \n expect sweep Sweep.1 spine = Rail");
         }
@@ -178,7 +178,7 @@ TEST_F(Chart, AVolumeRunStartsWithWhatMakesAVolumeWhateverTheLastSurfaceRunLeft)
         // Once as the kind that the run starts with, once as a kind that it changes to.
         for (const std::string lastKind : {"MenuBCirc", "MenuBConi"}) {
             SCOPED_TRACE(subtype + " " + lastKind);
-            StartAfresh("surface", "click MenuBCirc \n choose ComboCircle " + subtype + "\n click " + lastKind);
+            StartReloaded("surface", "click MenuBCirc \n choose ComboCircle " + subtype + "\n click " + lastKind);
             Play("click Cancel \n start volume");
             EXPECT_EQ(Ask("state"), lastKind == "MenuBCirc" ? "stateCI4" : "stateUN1");
             Play(R"(

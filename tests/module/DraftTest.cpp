@@ -9,9 +9,7 @@ using testing::ElementsAre;
 
 class DraftSweep : public ScenarioTest {
 protected:
-    void SetUp() override { AddElements(); }
-
-    void AddElements() {
+    void SetUp() override {
         Play(R"(
             arc Rim 0 0 0  0 0 1  50 0 0  360
             line Up 0 0 0  0 0 10
@@ -51,12 +49,6 @@ protected:
         return angles;
     }
 
-    void ExpectEditionChangesNothing() {
-        const std::string part = Ask("part");
-        Play("edit Sweep.1\n click OK\n expect state = none");
-        EXPECT_EQ(Ask("part"), part);
-    }
-
     void Reshape(std::string_view element, const VEKBody_var& body) {
         Feature<VEKGeometricElement>(element)->SetBody(body);
         Application().GetEditor().ElementChanged();
@@ -84,8 +76,7 @@ TEST_F(DraftSweep, EachLengthTypeEndsTheSurfaceWhereItSays) {
     // clang-format on
     for (const Case& each : cases) {
         SCOPED_TRACE(each.steps);
-        StartApplication();
-        AddElements();
+        StartAfresh();
         StartDraft(each.guide);
         Play(each.steps);
         Play("click OK");

@@ -90,8 +90,8 @@ TEST_F(EntryPoints, BothEditionsOpenTheSweepButOnlyTheEditExtensionSetsTheWorkin
 }
 
 TEST_F(EntryPoints, TheCommandListsItsHandlesInFixedPlacesWithNullForThoseItLacks) {
-    Play("plane Level 0 0 0  0 0 1 \n start surface \n click MenuBLine \n choose ComboLine 5 \n pick Path \n pick "
-         "Level");
+    Play("plane Level 0 0 0  0 0 1");
+    Play("start surface \n click MenuBLine \n choose ComboLine 5 \n pick Path \n pick Level");
     const auto handles = Command()->GiveMyHandles();
     std::vector<std::string> names;
     for (const VEKAuiBasicHandle* handle : *handles)

@@ -10,9 +10,7 @@ using testing::HasSubstr;
 
 class Laws : public ScenarioTest {
 protected:
-    void SetUp() override { AddElements(); }
-
-    void AddElements() {
+    void SetUp() override {
         Play(R"(
             line Path 0 0 0  100 0 0
             line Beside 0 40 0  100 40 0
@@ -27,12 +25,6 @@ protected:
     void StartPipe() { Play("start surface\n click MenuBCirc\n choose ComboCircle 3\n pick Path"); }
 
     void ExpectOnSweep(const std::string& point) { Play("expect distance Sweep.1 " + point + " = 0 within 0.03"); }
-
-    void ExpectEditionChangesNothing() {
-        const std::string part = Ask("part");
-        Play("edit Sweep.1\n click OK\n expect state = none");
-        EXPECT_EQ(Ask("part"), part);
-    }
 
     VEKINuvParm_var ParameterOf(std::string_view editor) { return Widget<VEKINuvParamFrame>(editor).GetParameter(); }
 
@@ -78,8 +70,7 @@ TEST_F(Laws, EveryPairFollowsItsLawEitherWayRoundAndSurvivesAnEdition) {
     for (const PairCase& pair : Pairs) {
         for (const bool inverted : {false, true}) {
             SCOPED_TRACE(std::string(pair.name) + (inverted ? ", inverted" : ""));
-            StartApplication();
-            AddElements();
+            StartAfresh();
             Play(std::string("start surface\n") + pair.inputs + "\n click " + pair.button);
             Play("expect state = stateLaw\n choose LawType 1");
             Play("set LawStart " + std::to_string(inverted ? pair.end : pair.start));
@@ -111,8 +102,7 @@ TEST_F(Laws, EachTypeShapesTheRadius) {
     });
     for (const Case& each : cases) {
         SCOPED_TRACE(each.choices);
-        StartApplication();
-        AddElements();
+        StartAfresh();
         StartPipe();
         Play(std::string("click LawButton\n set LawStart 10\n set LawEnd 30\n") + each.choices + "\n click LawClose");
         EXPECT_EQ(AskNumber("dimensions"), each.dimensions);

@@ -9,10 +9,7 @@
 /// lie on one half circle, whose centre is Centre (20, 0). The drums have the radius 30, about (50, 0) and (-50, 0).
 class RailsTest : public ScenarioTest {
 protected:
-    void SetUp() override { StartAfresh(); }
-
-    void StartAfresh() {
-        StartApplication();
+    void SetUp() override {
         Play(R"(
             line    Left      0 0 0     100 0 0
             line    Rising    0 8 16    100 8 16

@@ -99,10 +99,7 @@ TEST_F(SubtypeShapesTest, EachSubtypeBuildsItsOwnShapeAndKeepsItThroughAnEdition
         EXPECT_NEAR(AskNumber("area Sweep.1"), area, area * AreaShare);
         for (const VEKMathPoint& point : points)
             EXPECT_LT(DistanceTo(point), PointTolerance) << point.x << ' ' << point.y << ' ' << point.z;
-
-        const std::string part = Ask("part");
-        Take("edit Sweep.1; click OK; expect state = none");
-        EXPECT_EQ(Ask("part"), part);
+        ExpectEditionChangesNothing();
     }
 }
 

@@ -199,8 +199,7 @@ TEST_F(TwistedAreas, EditionsKeepTheCutsAndDoNotMultiplyThem) {
     // clang-format on
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.guide) + ": " + each.steps);
-        StartApplication();
-        SetUp();
+        StartAfresh();
         Preview(each.guide);
         Play(std::string(each.steps) + "\n click OK");
         ExpectPairs(each.cutPairs, each.fillPairs);
@@ -226,8 +225,7 @@ TEST_F(TwistedAreas, OkStoresAnOpenGapOfTheLastPreviewWhileItStillApplies) {
     });
     for (const auto& [steps, cutPairs] : cases) {
         SCOPED_TRACE(steps);
-        StartApplication();
-        SetUp();
+        StartAfresh();
         Play("arc Ring 0 0 0  1 0 0  0 10 0  360");
         Preview("Tail");
         Play(std::string("expect message = none\n") + steps + "\n click OK\n expect state = none");

@@ -58,9 +58,20 @@ double ScenarioTest::AskNumber(std::string_view query, const Place& place) {
     return std::stod(Ask(query, place));
 }
 
+void ScenarioTest::ExpectEditionChangesNothing(const Place& place) {
+    const std::string part = Ask("part", place);
+    Play("edit Sweep.1\n click OK\n expect state = none", place);
+    EXPECT_EQ(Ask("part", place), part);
+}
+
 void ScenarioTest::StartApplication(const VEKApplicationFrame::Options& options) {
     StopApplication();
     _running = std::make_unique<Parts>(options);
+}
+
+void ScenarioTest::StartAfresh() {
+    StartApplication();
+    SetUp();
 }
 
 ScenarioTest::Parts& ScenarioTest::Running() {

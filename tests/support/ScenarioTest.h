@@ -33,6 +33,8 @@ protected:
     /// What `show` prints for the query, without the last line end.
     std::string Ask(std::string_view query, const Place& place = Place::current());
     double AskNumber(std::string_view query, const Place& place = Place::current());
+    /// Edits Sweep.1 and confirms it at once.
+    void ExpectEditionChangesNothing(const Place& place = Place::current());
 
     VEKApplicationFrame& Application() { return Running().application; }
     VEKIPrtContainer& Container() { return *Application().GetContainer(); }
@@ -52,6 +54,8 @@ protected:
 
     /// A fresh application, in place of the one that runs.
     void StartApplication(const VEKApplicationFrame::Options& options = {});
+    /// A fresh application with what the fixture sets up, for the next row of a table.
+    void StartAfresh();
     void StopApplication() { _running.reset(); }
     /// The part stays.
     void ReloadModule() { Application().ReloadModule(); }
