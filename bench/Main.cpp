@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return 1;
     RegisterSteps();
     RegisterPreviews();
+    RegisterFinished();
     RegisterEndurance();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

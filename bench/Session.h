@@ -47,6 +47,7 @@ benchmark::internal::Benchmark* RegisterTimed(const std::string& name, Body body
 void RegisterSteps();
 void RegisterPreviews();
 void RegisterEndurance();
+void RegisterFinished();
 
 /// The example scenarios, by name.
 std::vector<std::filesystem::path> GetExamples();
