@@ -28,8 +28,8 @@ std::string Number(double value) {
 
 /// A pipe of the ring round a curve, which becomes the next Sweep.N.
 std::string PipeAround(const std::string& curve) {
-    return "start surface\nclick MenuBCirc\nchoose ComboCircle 3\npick " + curve + "\nset FraRadius " +
-           Number(Ring) + "\nclick OK\n";
+    return "start surface\nclick MenuBCirc\nchoose ComboCircle 3\npick " + curve + "\nset FraRadius " + Number(Ring) +
+           "\nclick OK\n";
 }
 
 /// A torus about the z axis at a height, or a straight pipe along y that has the same sections in the plane x z.
@@ -73,8 +73,8 @@ std::string BetweenTubes(double degrees, bool straight) {
 std::string StraightSurface(bool extruded, double degrees) {
     if (!extruded)
         return Tube("Axis", 0.0, true, degrees);
-    return "arc Rim " + Number(Distance) + " -10 0  0 1 0  " + Number(Distance + Ring) + " -10 0  360\nextrude Tube Rim 0 " +
-           Number(LengthOf(degrees) + 20.0) + " 0\n";
+    return "arc Rim " + Number(Distance) + " -10 0  0 1 0  " + Number(Distance + Ring) +
+           " -10 0  360\nextrude Tube Rim 0 " + Number(LengthOf(degrees) + 20.0) + " 0\n";
 }
 
 enum class Surface { Torus, Pipe, Extrusion };
@@ -110,8 +110,8 @@ std::string ConicOn(Surface surface) {
     const bool straight = surface != Surface::Torus;
     const std::string name = SurfaceName(surface);
     return SurfaceLines(surface, 360) + Guide("Equator", 0.0, 360, 1, straight, Distance + Ring) +
-           Guide("Top", Ring, 360, 1, straight) + "start surface\nclick MenuBConi\npick Equator\npick " +
-           name + "\npick Top\npick " + name + "\n";
+           Guide("Top", Ring, 360, 1, straight) + "start surface\nclick MenuBConi\npick Equator\npick " + name +
+           "\npick Top\npick " + name + "\n";
 }
 
 /// The preview of the set-up's sweep, timed in a fresh application.
@@ -150,8 +150,8 @@ void RegisterFinished() {
                      "Sweep.3", "Sweep.3");
     const std::string oneArc = TangentLine(Surface::Torus, 1);
     for (const int edges : {1000, 3000})
-        RegisterPair("line5-torus:arcs" + std::to_string(edges), TangentLine(Surface::Torus, edges), oneArc,
-                     "Sweep.2", "Sweep.2");
+        RegisterPair("line5-torus:arcs" + std::to_string(edges), TangentLine(Surface::Torus, edges), oneArc, "Sweep.2",
+                     "Sweep.2");
     RegisterPair("line5-torus:arc", oneArc, TangentLine(Surface::Extrusion, 1), "Sweep.2", "Sweep.1");
     RegisterPair("circle8-torus:arc", TangentCircle(Surface::Torus), TangentCircle(Surface::Extrusion), "Sweep.2",
                  "Sweep.1");

@@ -1,0 +1,195 @@
+// Sweeps that touch a finished torus, against the surfaces of revolution that they have to be.
+#include "Sweeps.h"
+
+namespace sweeps {
+namespace {
+
+/// The tori are rings of 20 round a circle of 100 about the z axis.
+constexpr double Hoop = 100;
+constexpr double Tube = 20;
+
+/// A point of a half-plane through the z axis: its signed distance from the axis and its height.
+struct Meridian {
+    double rho;
+    double z;
+
+    Meridian operator+(const Meridian& other) const { return {rho + other.rho, z + other.z}; }
+    Meridian operator-(const Meridian& other) const { return {rho - other.rho, z - other.z}; }
+    Meridian operator*(double factor) const { return {rho * factor, z * factor}; }
+    double Norm() const { return std::hypot(rho, z); }
+    VEKMathPoint At(double degrees) const {
+        const double angle = VEKRadians(degrees);
+        return {rho * std::cos(angle), rho * std::sin(angle), z};
+    }
+};
+
+/// A curve of the meridian plane, from 0 to 1, which the exact surface turns about the z axis.
+using Profile = std::function<Meridian(double share)>;
+
+Profile Straight(const Meridian& from, const Meridian& to) {
+    return [=](double share) { return from + (to - from) * share; };
+}
+
+/// From a point round a centre to another, the short way or the long way.
+Profile Turning(const Meridian& from, const Meridian& to, const Meridian& centre, bool longWay = false) {
+    const Meridian a = from - centre;
+    const Meridian b = to - centre;
+    double turn = std::atan2(a.rho * b.z - a.z * b.rho, a.rho * b.rho + a.z * b.z);
+    if (longWay)
+        turn -= std::copysign(2 * Pi, turn);
+    return [=](double share) {
+        const double angle = std::atan2(a.z, a.rho) + turn * share;
+        return centre + Meridian{std::cos(angle), std::sin(angle)} * a.Norm();
+    };
+}
+
+Profile Parabola(const Meridian& from, const Meridian& apex, const Meridian& to) {
+    return [=](double share) {
+        const double rest = 1 - share;
+        return from * (rest * rest) + apex * (2 * share * rest) + to * (share * share);
+    };
+}
+
+/// The torus's tube in the meridian plane on one side of the axis, and at a height.
+Meridian TubeCentre(int side, double height = 0) {
+    return {side * Hoop, height};
+}
+
+/// Where the tangents from a point touch the tube circle about a centre.
+std::array<Meridian, 2> TangentsFrom(const Meridian& point, const Meridian& centre) {
+    const Meridian away = point - centre;
+    const double base = std::atan2(away.z, away.rho);
+    const double spread = std::acos(Tube / away.Norm());
+    std::array<Meridian, 2> touches;
+    for (const int sign : {0, 1}) {
+        const double angle = base + (sign == 0 ? spread : -spread);
+        touches[sign] = centre + Meridian{std::cos(angle), std::sin(angle)} * Tube;
+    }
+    return touches;
+}
+
+VEKSweepInput Torus(double height = 0, double tube = Tube) {
+    return {Solve(Pipe(Ring(Hoop, height), tube))->GetResult(), height == 0 ? "Torus" : "Upper"};
+}
+
+/// An arc of the circle of 100 about the z axis at a height, as that many edges.
+VEKSweepInput Arcs(double height, double degrees, int edges, double radius = Hoop) {
+    VEKListPtrVEKCurve arcs;
+    for (int edge = 0; edge < edges; ++edge) {
+        const double from = VEKRadians(degrees * edge / edges);
+        arcs.push_back(VEKCreateArc({0, 0, height}, VEKMathK,
+                                    {radius * std::cos(from), radius * std::sin(from), height}, degrees / edges));
+    }
+    return Curve(arcs, "Guide");
+}
+
+struct Expected {
+    double area;
+    std::vector<int> orientations;
+    Profile profile;
+};
+
+struct Case {
+    const char* name;
+    Definition definition;
+    /// The degrees about the z axis that the sweep covers.
+    double degrees;
+    std::vector<Expected> solutions;
+};
+
+/// Every solution in its order, with today's area, lying on the exact surface within the mesh's tolerance.
+void ExpectSolutions(const std::vector<Case>& cases) {
+    ForEach(cases, [](const Case& each) {
+        const VEKSweepOutcome outcome = VEKRunSweep(each.definition);
+        ASSERT_FALSE(outcome.failure) << outcome.failure->key;
+        ASSERT_EQ(outcome.solutions.size(), each.solutions.size());
+        for (std::size_t index = 0; index < each.solutions.size(); ++index) {
+            SCOPED_TRACE(index);
+            const Expected& expected = each.solutions[index];
+            const auto& sweep = outcome.solutions[index];
+            EXPECT_NEAR(MeshOf(sweep).GetArea(), expected.area, expected.area * 0.001);
+            EXPECT_EQ(sweep->GetOrientations(), expected.orientations);
+            for (const double share : {0.0, 0.1, 0.5, 0.9, 1.0})
+                for (const double turn : {0.01, 0.37, 0.5, 0.99}) {
+                    const VEKMathPoint point = expected.profile(share).At(each.degrees * turn);
+                    EXPECT_LE(sweep->GetResult()->DistanceTo(point), MeshTolerance)
+                        << share << " at " << each.degrees * turn << " degrees";
+                }
+        }
+    });
+}
+
+TEST(SweepOnSweep, LinesTouchTwoTori) {
+    // The tangents that cross between the tori pass through the spine.
+    const auto low = TangentsFrom({Hoop, 40}, TubeCentre(1));
+    const auto high = TangentsFrom({Hoop, 40}, TubeCentre(1, 80));
+    const Sweep between = Line(7, {}).Along(Arcs(40, 30, 1)).On(Torus()).With(&Definition::secondSurface, Torus(80));
+    // clang-format off
+    ExpectSolutions({
+        {"30 degrees", between, 30, {
+            {5026.37, {1, 1, 1, 1, 2}, Straight({120, 0}, {120, 80})},
+            {3350.88, {1, -1, 1, 1, 2}, Straight({80, 0}, {80, 80})},
+            {3627.46, {-1, 1, 1, 1, 1}, Straight(low[1], high[1])},
+            {3627.47, {-1, -1, 1, 1, 1}, Straight(low[0], high[0])},
+        }},
+    });
+    // clang-format on
+}
+
+TEST(SweepOnSweep, LinesCirclesAndConicsTouchATorus) {
+    const Meridian guide{Hoop, 60};
+    const auto [inner, outer] = TangentsFrom(guide, TubeCentre(1));
+    // The circles of 30 through the guide that touch the tube from outside, and where they touch it.
+    const double down = (30 * 30 - 50 * 50 + 60 * 60) / 120.0;
+    const double aside = std::sqrt(30 * 30 - down * down);
+    const Meridian left{Hoop - aside, 60 - down};
+    const Meridian right{Hoop + aside, 60 - down};
+    const auto touchOf = [](const Meridian& centre) { return TubeCentre(1) + (centre - TubeCentre(1)) * (20 / 50.0); };
+    const VEKSweepInput torus = Torus();
+    const Sweep line = Line(5, {Arcs(60, 300, 1)}).On(torus);
+    // clang-format off
+    ExpectSolutions({
+        {"line, one arc", line, 300, {
+            {26826.8, {1, 1, 1}, Straight(guide, inner)},
+            {32411.4, {-1, 1, 1}, Straight(guide, outer)},
+        }},
+        {"line, 1,000 arcs", line.With(&Definition::guides, {Arcs(60, 300, 1000)}), 300, {
+            {26826.8, {1, 1, 1}, Straight(guide, inner)},
+            {32411.4, {-1, 1, 1}, Straight(guide, outer)},
+        }},
+        {"circle", Round(8, {Arcs(60, 300, 1)}).On(torus).Radius(30), 300, {
+            {26004.6, {3, 1, 1}, Turning(guide, touchOf(left), left)},
+            {25434.6, {3, -1, 1}, Turning(guide, touchOf(right), right)},
+            {48063.6, {-1, 1, 1}, Turning(guide, touchOf(left), left, true)},
+            {97868.4, {-1, -1, 1}, Turning(guide, touchOf(right), right, true)},
+        }},
+        {"conic", Conic({Arcs(0, 300, 1, Hoop + Tube), Arcs(Tube, 300, 1)}).Tangent({torus}, {torus}), 300, {
+            {19233.2, {}, Parabola({120, 0}, {120, 20}, {100, 20})},
+        }},
+    });
+    // clang-format on
+}
+
+TEST(SweepOnSweep, FailsAsOnOtherSurfaces) {
+    struct Refusal {
+        const char* name;
+        Definition definition;
+        const char* key;
+    };
+    const VEKSweepInput torus = Torus();
+    // clang-format off
+    ForEach<Refusal>({
+        // The only tangents pass through the tube on the near side, to the far side and back.
+        {"guide inside the tube", Line(5, {Arcs(0, 300, 1)}).On(torus), "AllTwisted"},
+        {"tube inside the other", Line(7, {}).Along(Arcs(0, 30, 1)).On(torus).With(&Definition::secondSurface, Torus(0, 5)), "AllTwisted"},
+        {"radius too small", Round(8, {Arcs(60, 300, 1)}).On(torus).Radius(5), "NoTangentArc"},
+    }, [](const Refusal& each) {
+            // clang-format on
+            const VEKSweepOutcome outcome = VEKRunSweep(each.definition);
+            ASSERT_TRUE(outcome.failure);
+            EXPECT_EQ(outcome.failure->key, each.key);
+        });
+}
+
+} // namespace
+} // namespace sweeps
