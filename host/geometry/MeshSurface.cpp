@@ -73,9 +73,13 @@ public:
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
         std::vector<std::uint64_t> keys;
         std::vector<VEKSurfacePoint> places;
+        // A walk cuts the surface again and again by planes that lie close together.
+        keys.reserve(_lastCutSize);
+        places.reserve(_lastCutSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
+        const std::vector<Triangle>& welded = GetWeldedTriangles();
         GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
-            if (const auto segment = CutTriangle(_mesh.triangles[triangle], plane, edgesInPlane)) {
+            if (const auto segment = CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane)) {
                 for (const CutEnd& end : *segment) {
                     keys.push_back(end.key);
                     places.push_back(end.place);
@@ -83,6 +87,7 @@ public:
             }
         });
 
+        _lastCutSize = keys.size();
         std::vector<VEKSurfaceTrace> traces;
         for (const VEKChain& chain : VEKChainLinks(keys)) {
             VEKSurfaceTrace trace;
@@ -150,11 +155,42 @@ private:
         return {inside[0] / total, inside[1] / total, inside[2] / total};
     }
 
+    /// Where a plane crosses the side of a triangle that starts at a corner, on the arc that agrees with the normals at
+    /// both ends: the points of a mesh lie on the surface, and its chords beside it.
+    VEKSurfacePoint CrossEdge(const Triangle& triangle, std::size_t side, const VEKMathPlane& plane,
+                              const std::array<double, 3>& heights) const {
+        constexpr double MaxBend = 0.3;
+        const std::size_t next = (side + 1) % 3;
+        const double linear = heights[side] / (heights[side] - heights[next]);
+        const VEKMathPoint& from = _mesh.points[triangle[side]];
+        const VEKMathVector chord = _mesh.points[triangle[next]] - from;
+        const VEKMathDirection& start = _mesh.normals[triangle[side]];
+        const VEKMathDirection& end = _mesh.normals[triangle[next]];
+        if ((end - start).Norm() > MaxBend)
+            return PlaceAt(triangle, OnSide(side, linear));
+        const double spread = (end - start).Dot(chord);
+        const auto at = [&](double share) {
+            const VEKMathDirection normal = VEKInterpolate(start, end, share).Normalized();
+            return VEKSurfacePoint{from + chord * share + normal * (share * (1.0 - share) * spread / 2.0), normal};
+        };
+        double share = linear;
+        double height = plane.SignedDistanceTo(at(share).point);
+        for (int iteration = 0; iteration < 3 && std::abs(height) > 1e-12; ++iteration) {
+            const double slope =
+                (heights[next] - heights[side]) +
+                plane.GetNormal().Dot(VEKInterpolate(start, end, share)) * (1.0 - 2.0 * share) * spread / 2.0;
+            if (std::abs(slope) < 1e-12)
+                break;
+            share = std::clamp(share - height / slope, 0.0, 1.0);
+            height = plane.SignedDistanceTo(at(share).point);
+        }
+        return at(share);
+    }
+
     /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once.
-    std::optional<std::array<CutEnd, 2>> CutTriangle(const Triangle& triangle, const VEKMathPlane& plane,
+    std::optional<std::array<CutEnd, 2>> CutTriangle(const Triangle& triangle, const Triangle& vertices,
+                                                     const VEKMathPlane& plane,
                                                      std::unordered_set<std::uint64_t>& edgesInPlane) const {
-        const std::vector<std::uint32_t>& welded = GetWelded();
-        const Triangle vertices{welded[triangle[0]], welded[triangle[1]], welded[triangle[2]]};
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
             return std::nullopt;
         std::array<double, 3> heights{};
@@ -174,8 +210,7 @@ private:
             if (heights[side] == 0.0)
                 ends[count++] = {VEKEdgeKey(vertices[side], vertices[side]), PlaceAt(triangle, OnSide(side, 0.0))};
             else if (heights[side] * heights[next] < 0.0)
-                ends[count++] = {edge,
-                                 PlaceAt(triangle, OnSide(side, heights[side] / (heights[side] - heights[next])))};
+                ends[count++] = {edge, CrossEdge(triangle, side, plane, heights)};
         }
         if (count != 2)
             return std::nullopt;
@@ -196,6 +231,17 @@ private:
         return *_tree;
     }
 
+    /// The triangles over the welded vertices.
+    const std::vector<Triangle>& GetWeldedTriangles() const {
+        if (_weldedTriangles.empty()) {
+            const std::vector<std::uint32_t>& welded = GetWelded();
+            _weldedTriangles.reserve(_mesh.triangles.size());
+            for (const auto& [a, b, c] : _mesh.triangles)
+                _weldedTriangles.push_back({welded[a], welded[b], welded[c]});
+        }
+        return _weldedTriangles;
+    }
+
     const std::vector<std::uint32_t>& GetWelded() const {
         if (_welded.empty())
             _welded = VEKWeld(_mesh.points);
@@ -205,6 +251,8 @@ private:
     VEKMesh _mesh;
     mutable std::optional<VEKBoxTree> _tree;
     mutable std::vector<std::uint32_t> _welded;
+    mutable std::vector<Triangle> _weldedTriangles;
+    mutable std::size_t _lastCutSize = 0;
     mutable std::optional<std::vector<VEKWire_var>> _boundary;
 };
 

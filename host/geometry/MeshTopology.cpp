@@ -110,15 +110,35 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
 }
 
 std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
-    std::vector<std::size_t> order(ends.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](std::size_t end) { return ends[end]; });
-    std::vector<std::optional<std::size_t>> partners(ends.size());
-    for (std::size_t rank = 1; rank < order.size(); ++rank) {
-        const std::size_t a = order[rank - 1], b = order[rank];
-        if (ends[a] == ends[b] && !partners[a]) {
-            partners[a] = b;
-            partners[b] = a;
+    // Each end meets the next one with its key, in the order of the ends; a table of the ends still waiting for a
+    // partner finds it without sorting. Its size is a power of two, at least twice the count.
+    constexpr std::uint32_t None = UINT32_MAX;
+    constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
+    constexpr int Bits = 64;
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * ends.size())
+        ++bits;
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t waiting = None;
+        bool used = false;
+    };
+    std::vector<Slot> table(mask + 1);
+    std::vector<std::uint32_t> partners(ends.size(), None);
+    for (std::uint32_t end = 0; end < ends.size(); ++end) {
+        std::size_t index = static_cast<std::size_t>((ends[end] * Spreader) >> (Bits - bits));
+        while (table[index].used && table[index].key != ends[end])
+            index = (index + 1) & mask;
+        Slot& slot = table[index];
+        slot.used = true;
+        slot.key = ends[end];
+        if (slot.waiting == None) {
+            slot.waiting = end;
+        } else {
+            partners[slot.waiting] = end;
+            partners[end] = slot.waiting;
+            slot.waiting = None;
         }
     }
 
@@ -127,12 +147,12 @@ std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
     // Open chains go first, from their loose ends; what is left then are loops.
     for (const bool closed : {false, true}) {
         for (std::size_t start = 0; start < ends.size(); ++start) {
-            if (taken[start / 2] || partners[start].has_value() != closed)
+            if (taken[start / 2] || (partners[start] != None) != closed)
                 continue;
             chains.push_back({{}, closed});
-            for (std::optional<std::size_t> end = start; end && !taken[*end / 2]; end = partners[*end ^ 1]) {
-                taken[*end / 2] = true;
-                chains.back().entries.push_back(*end);
+            for (std::size_t end = start; end != None && !taken[end / 2]; end = partners[end ^ 1]) {
+                taken[end / 2] = true;
+                chains.back().entries.push_back(end);
             }
         }
     }
