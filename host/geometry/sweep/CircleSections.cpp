@@ -143,8 +143,9 @@ Solvers LeavingSurface(const Job& job) {
 std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side) {
     const VEKMathPoint& from = station.points[0];
     const double radius = RadiusAt(job, station);
+    std::shared_ptr<const Outline> holder;
     std::vector<Touch> touches =
-        Outline(job.definition.reference, station, from).FindZeros([&](const VEKSurfacePoint& at) {
+        OutlineAt(job, job.definition.reference, station, from, holder).FindZeros([&](const VEKSurfacePoint& at) {
             return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius;
         });
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < OnSurfaceTolerance; });

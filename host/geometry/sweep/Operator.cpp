@@ -94,6 +94,7 @@ std::vector<VEKIPGMFrFTopologicalSweep_var> BuildSolutions(const VEKSweepDefinit
                 firstFailure = std::current_exception();
         }
     }
+    job->outlines.clear();
     if (solutions.empty())
         std::rethrow_exception(firstFailure);
     return solutions;

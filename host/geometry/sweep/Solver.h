@@ -8,12 +8,23 @@
 
 namespace VEKSweeping {
 
+class Outline;
+
 /// What the solutions of one definition share. Solvers refer to it, so it has to outlive them.
 struct Job {
     explicit Job(const VEKSweepDefinition& inputs) : definition(inputs), walk(definition) {}
 
+    /// An outline in the plane of one of the walk's stations, about a focus.
+    struct KeptOutline {
+        const VEKSurface* surface;
+        VEKMathPoint focus;
+        std::shared_ptr<const Outline> outline;
+    };
+
     VEKSweepDefinition definition;
     Walk walk;
+    /// By station: every solution cuts the surfaces in the same planes of the stations. Emptied once they are built.
+    mutable std::vector<std::vector<KeptOutline>> outlines;
 };
 
 struct Solver {

@@ -34,8 +34,8 @@ using TouchPair = std::array<Touch, 2>;
 class OutlinePair {
 public:
     OutlinePair(const Job& job, const Station& station)
-        : _station(station), _first(job.definition.reference, station, station.origin),
-          _second(job.definition.secondSurface, station, station.origin) {}
+        : _station(station), _first(OutlineAt(job, job.definition.reference, station, station.origin, _firstHolder)),
+          _second(OutlineAt(job, job.definition.secondSurface, station, station.origin, _secondHolder)) {}
 
     /// Draws tangents to and fro between the outlines, which settle quickly on a common one. The sides are those seen
     /// from the first outline towards the second.
@@ -74,8 +74,10 @@ public:
 
 private:
     const Station& _station;
-    Outline _first;
-    Outline _second;
+    std::shared_ptr<const Outline> _firstHolder;
+    std::shared_ptr<const Outline> _secondHolder;
+    const Outline& _first;
+    const Outline& _second;
 };
 
 [[noreturn]] void FailWithoutTangent(const Job& job, const Station& station) {
@@ -91,7 +93,8 @@ private:
 Solvers SolveTangentLines(const Job& job) {
     const Station& start = job.walk.GetStations().front();
     const VEKMathPoint& foot = start.points[0];
-    std::vector<Touch> touches = Outline(job.definition.reference, start, foot).FindTangents(foot);
+    std::shared_ptr<const Outline> holder;
+    std::vector<Touch> touches = OutlineAt(job, job.definition.reference, start, foot, holder).FindTangents(foot);
     if (touches.empty())
         FailWithoutTangent(job, start);
     std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(foot); });
@@ -102,7 +105,8 @@ Solvers SolveTangentLines(const Job& job) {
         const auto solve = [&job, side, first = Segment{foot, touch.point}](const Station& station,
                                                                             const Section* neighbour) {
             const VEKMathPoint& from = station.points[0];
-            const Outline outline(job.definition.reference, station, from);
+            std::shared_ptr<const Outline> kept;
+            const Outline& outline = OutlineAt(job, job.definition.reference, station, from, kept);
             const std::optional<Touch> to =
                 FollowTangent(outline, station, from, side, Foresee(neighbour, station, first).to);
             if (!to)

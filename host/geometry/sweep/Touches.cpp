@@ -2,6 +2,7 @@
 #include "geometry/sweep/Touches.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace VEKSweeping {
@@ -83,6 +84,25 @@ std::vector<VEKMathPoint> Outline::Spread(std::size_t count) const {
         for (std::size_t index = 0; index < trace.size(); index += 1 + trace.size() * _traces.size() / count)
             points.push_back(trace[index].point);
     return points;
+}
+
+const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Station& station,
+                         const VEKMathPoint& focus, std::shared_ptr<const Outline>& holder) {
+    const std::vector<Station>& stations = job.walk.GetStations();
+    const std::less<const Station*> before;
+    if (before(&station, stations.data()) || !before(&station, stations.data() + stations.size())) {
+        holder = std::make_shared<const Outline>(surface, station, focus);
+        return *holder;
+    }
+    job.outlines.resize(stations.size());
+    std::vector<Job::KeptOutline>& kept = job.outlines[static_cast<std::size_t>(&station - stations.data())];
+    const VEKSurface* key = &SurfaceOf(surface);
+    const auto found = std::ranges::find_if(
+        kept, [&](const Job::KeptOutline& each) { return each.surface == key && each.focus == focus; });
+    holder = found != kept.end() ? found->outline : std::make_shared<const Outline>(surface, station, focus);
+    if (found == kept.end())
+        kept.push_back({key, focus, holder});
+    return *holder;
 }
 
 const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& point) {

@@ -30,6 +30,10 @@ private:
     std::vector<std::vector<VEKSurfacePoint>> _traces;
 };
 
+/// The outline at a station, kept for the other solutions when the station is one of the walk's.
+const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Station& station,
+                         const VEKMathPoint& focus, std::shared_ptr<const Outline>& holder);
+
 /// Null when there is none.
 const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& point);
 
