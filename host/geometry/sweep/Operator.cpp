@@ -95,6 +95,7 @@ std::vector<VEKIPGMFrFTopologicalSweep_var> BuildSolutions(const VEKSweepDefinit
         }
     }
     job->outlines.clear();
+    job->keptPoints = 0;
     if (solutions.empty())
         std::rethrow_exception(firstFailure);
     return solutions;

@@ -5,6 +5,7 @@
 #include "geometry/sweep/Vectors.h"
 
 #include <functional>
+#include <map>
 
 namespace VEKSweeping {
 
@@ -14,17 +15,21 @@ class Outline;
 struct Job {
     explicit Job(const VEKSweepDefinition& inputs) : definition(inputs), walk(definition) {}
 
-    /// An outline in the plane of one of the walk's stations, about a focus.
+    /// An outline in the plane at an abscissa of the walk, about a focus.
     struct KeptOutline {
         const VEKSurface* surface;
+        VEKMathPlane plane;
         VEKMathPoint focus;
         std::shared_ptr<const Outline> outline;
     };
 
     VEKSweepDefinition definition;
     Walk walk;
-    /// By station: every solution cuts the surfaces in the same planes of the stations. Emptied once they are built.
-    mutable std::vector<std::vector<KeptOutline>> outlines;
+    /// By abscissa: every solution cuts the surfaces in the planes of the stations, and of the rows between them that
+    /// it tries. Emptied once the solutions are built.
+    mutable std::map<double, std::vector<KeptOutline>> outlines;
+    /// The points of all kept outlines, which are bounded.
+    mutable std::size_t keptPoints = 0;
 };
 
 struct Solver {

@@ -2,7 +2,6 @@
 #include "geometry/sweep/Touches.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace VEKSweeping {
@@ -88,21 +87,32 @@ std::vector<VEKMathPoint> Outline::Spread(std::size_t count) const {
 
 const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Station& station,
                          const VEKMathPoint& focus, std::shared_ptr<const Outline>& holder) {
-    const std::vector<Station>& stations = job.walk.GetStations();
-    const std::less<const Station*> before;
-    if (before(&station, stations.data()) || !before(&station, stations.data() + stations.size())) {
-        holder = std::make_shared<const Outline>(surface, station, focus);
-        return *holder;
-    }
-    job.outlines.resize(stations.size());
-    std::vector<Job::KeptOutline>& kept = job.outlines[static_cast<std::size_t>(&station - stations.data())];
+    std::vector<Job::KeptOutline>& kept = job.outlines[station.abscissa];
     const VEKSurface* key = &SurfaceOf(surface);
-    const auto found = std::ranges::find_if(
-        kept, [&](const Job::KeptOutline& each) { return each.surface == key && each.focus == focus; });
-    holder = found != kept.end() ? found->outline : std::make_shared<const Outline>(surface, station, focus);
-    if (found == kept.end())
-        kept.push_back({key, focus, holder});
+    const VEKMathPlane plane = station.GetPlane();
+    const auto found = std::ranges::find_if(kept, [&](const Job::KeptOutline& each) {
+        return each.surface == key && each.focus == focus && each.plane.GetOrigin() == plane.GetOrigin() &&
+               each.plane.GetNormal() == plane.GetNormal();
+    });
+    // Some tens of megabytes at most, for walks that try very many rows.
+    constexpr std::size_t MaxKeptPoints = 500'000;
+    if (found != kept.end()) {
+        holder = found->outline;
+    } else {
+        holder = std::make_shared<const Outline>(surface, station, focus);
+        if (job.keptPoints + holder->CountPoints() <= MaxKeptPoints) {
+            job.keptPoints += holder->CountPoints();
+            kept.push_back({key, plane, focus, holder});
+        }
+    }
     return *holder;
+}
+
+std::size_t Outline::CountPoints() const {
+    std::size_t count = 0;
+    for (const std::vector<VEKSurfacePoint>& trace : _traces)
+        count += trace.size();
+    return count;
 }
 
 const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& point) {

@@ -25,6 +25,7 @@ public:
     std::vector<Touch> FindTangents(const VEKMathPoint& from) const;
     /// Points spread over the outline, about as many as asked for or all that it has.
     std::vector<VEKMathPoint> Spread(std::size_t count) const;
+    std::size_t CountPoints() const;
 
 private:
     std::vector<std::vector<VEKSurfacePoint>> _traces;
