@@ -32,6 +32,38 @@ VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
     return VEKWire_var(new VEKWire(std::move(edges)));
 }
 
+void VEKWire::FindStretches(double sag) {
+    // A stretch of many spans would make the test quadratic; one curve's spans are never merged anyway.
+    constexpr std::size_t MaxMerged = 64;
+    for (std::size_t first = 0; first < _spans.size();) {
+        _stretchStarts.push_back(_spans[first].from);
+        std::size_t last = first;
+        while (last + 1 < _spans.size() && last + 1 - first < MaxMerged && AreStraight(first, last + 1, sag))
+            ++last;
+        first = last + 1;
+    }
+}
+
+bool VEKWire::AreStraight(std::size_t first, std::size_t last, double sag) const {
+    constexpr double SmoothTurn = 1e-5;
+    const VEKSpan& before = _spans[last - 1];
+    const VEKSpan& after = _spans[last];
+    if (before.end.direction.AngleTo(after.start.direction) > SmoothTurn)
+        return false;
+    const VEKMathPoint& from = _spans[first].start.point;
+    const VEKMathVector chord = after.end.point - from;
+    const double length = chord.Norm();
+    if (length < VEKResolution)
+        return false;
+    for (std::size_t index = first; index <= last; ++index) {
+        const VEKMathVector offset = _spans[index].end.point - from;
+        const double across = (offset - chord * (offset.Dot(chord) / (length * length))).Norm();
+        if (across + _spans[index].GetSlack() - VEKResolution > sag)
+            return false;
+    }
+    return true;
+}
+
 VEKWire::VEKWire(VEKListPtrVEKCurve edges)
     : _edges(std::move(edges)), _edgeStarts{0.0}, _closed(Follows(_edges.back(), _edges.front())) {
     for (const VEKCurve_var& edge : _edges)
@@ -47,6 +79,8 @@ VEKWire::VEKWire(VEKListPtrVEKCurve edges)
             _spans.push_back({&edge, start, start + samples[to - 1], start + samples[to],
                               to == 1 ? edge.Evaluate(0.0) : _spans.back().end, edge.Evaluate(samples[to])});
     }
+
+    FindStretches(sag);
 
     std::vector<VEKMathBox> boxes;
     for (const VEKSpan& span : _spans) {

@@ -57,6 +57,9 @@ public:
 
     /// The whole wire as nearly straight stretches, in order.
     const std::vector<VEKSpan>& GetSpans() const { return _spans; }
+    /// Where the nearly straight stretches start when the edges that meet without a turn count as one curve: as many
+    /// as the spans of that curve, however many short edges give it.
+    const std::vector<double>& GetStretchStarts() const { return _stretchStarts; }
     /// The abscissae, here and on another wire, of places at which the two are within the resolution. One meeting
     /// may be given several times.
     std::vector<std::pair<double, double>> FindContacts(const VEKWire& other) const;
@@ -65,6 +68,9 @@ private:
     explicit VEKWire(VEKListPtrVEKCurve edges);
 
     void FindCorners();
+    void FindStretches(double sag);
+    /// Whether the spans from the first to the last, both included, stray no farther than the sag from one chord.
+    bool AreStraight(std::size_t first, std::size_t last, double sag) const;
     bool IsCorner(std::size_t vertex) const;
     void AddCrossings(std::size_t index, const VEKMathPlane& plane, std::vector<double>& abscissae) const;
     /// The abscissa itself, but 0 for the end of a closed wire.
@@ -74,6 +80,7 @@ private:
     std::vector<double> _edgeStarts;
     std::vector<double> _corners;
     std::vector<VEKSpan> _spans;
+    std::vector<double> _stretchStarts;
     std::vector<VEKMathPoint> _polyline;
     VEKBoxTree _tree;
     bool _closed = false;

@@ -56,11 +56,11 @@ std::optional<double> CrossNear(const VEKWire& wire, const VEKMathPlane& plane, 
     return std::isfinite(nearest.squareDistance) ? std::optional(nearest.abscissa) : std::nullopt;
 }
 
-/// How many of the wire's spans start before an abscissa, whole turns included.
+/// How many of the wire's stretches start before an abscissa, whole turns included.
 double CountSpans(const VEKWire& wire, double foot) {
-    const std::vector<VEKSpan>& spans = wire.GetSpans();
+    const std::vector<double>& spans = wire.GetStretchStarts();
     const double turns = std::floor(foot / wire.GetLength());
-    const auto next = std::ranges::upper_bound(spans, foot - turns * wire.GetLength(), {}, &VEKSpan::from);
+    const auto next = std::ranges::upper_bound(spans, foot - turns * wire.GetLength());
     return turns * static_cast<double>(spans.size()) + static_cast<double>(next - spans.begin());
 }
 
@@ -200,8 +200,8 @@ std::vector<Walk::Stop> Walk::FindBends(const Range& range) const {
 std::vector<Walk::Stop> Walk::FindStops(const Range& range) const {
     std::vector<double> marks;
     ForEachTurn(*_spine.wire, Mirrored(range, _sense), [&](double shift) {
-        for (const VEKSpan& span : _spine.wire->GetSpans())
-            marks.push_back((span.from + shift) * _sense);
+        for (const double start : _spine.wire->GetStretchStarts())
+            marks.push_back((start + shift) * _sense);
     });
     std::ranges::sort(marks);
 
