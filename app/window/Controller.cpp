@@ -1,7 +1,21 @@
 // Takes a person's steps one at a time.
 #include "window/Controller.h"
 
+#include <QGuiApplication>
 #include <QScopedValueRollback>
+
+namespace {
+
+/// The busy cursor for the length of a step: one that builds a sweep may hold up the window for a while.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
 
 bool Controller::IsHighlighted(const VEKISpecObject_var& element) const {
     VEKFrmEditor& editor = _application.GetEditor();
@@ -12,7 +26,12 @@ void Controller::Take(const Step& step) {
     if (_busy)
         return;
     const QScopedValueRollback busy(_busy, true);
-    _afterStep(step(_user));
+    VEKRefusal refusal;
+    {
+        const BusyCursor cursor;
+        refusal = step(_user);
+    }
+    _afterStep(refusal);
 }
 
 void Controller::Do(const std::function<void(VEKUser&)>& step) {
