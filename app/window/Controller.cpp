@@ -1,6 +1,7 @@
 // Takes a person's steps one at a time.
 #include "window/Controller.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 
@@ -9,7 +10,7 @@ namespace {
 /// The busy cursor for the length of a step: one that builds a sweep may hold up the window for a while.
 class BusyCursor {
 public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
