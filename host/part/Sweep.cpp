@@ -87,7 +87,7 @@ VEKListValVEKISpecObject_var VEKIQOMSweep::GetInputs() const {
 
 void VEKIQOMSweep::SetSweepKind(VEKSweepKind kind) {
     Edit().kind = kind;
-    SetTypeCode(kind == VEKSweepKind::Explicit ? static_cast<int>(VEKExplicitType::ReferenceSurface) : 0);
+    SetTypeCode(kind == VEKSweepKind::Explicit ? Stored().explicitType : 0);
 }
 
 void VEKIQOMSweep::BeginKindChange() {
@@ -100,6 +100,8 @@ int VEKIQOMSweep::GetTypeCode() const {
 }
 
 void VEKIQOMSweep::SetTypeCode(int type) {
+    if (GetSweepKind() == VEKSweepKind::Explicit && type != Stored().explicitType)
+        Edit().explicitType = type;
     if (type == Stored().type)
         return;
     Edit().type = type;

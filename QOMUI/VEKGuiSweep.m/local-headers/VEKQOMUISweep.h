@@ -84,6 +84,7 @@ public:
     bool PreviewAction(void* data) override;
     bool ApplyAction(void* data) override;
     bool UpdateOKAction(void* data) override;
+    bool OkAction(void* data) override;
     bool UpdateKOAction(void* data) override;
     HRESULT SaveAsDefaultAction() override;
     bool SelPreviewBody(void* data) override;
@@ -115,10 +116,6 @@ public:
 
     void SelectSolution(int solution);
     void ApplySolution(int index) override;
-
-    // Twisted areas: TwistedOptions.cpp.
-
-    bool OkAction(void* data) override;
 
 private:
     using CutLocations = std::vector<VEKHandle<VEKGuiSweepCutLocation>>;
@@ -276,12 +273,14 @@ private:
     /// What a sweep of the panel's kind starts with, be it new or just turned into that kind.
     void WriteKindDefaults();
 
-    // The central update: InputsStatus.cpp. The rules also place the feedback that complete inputs have.
+    // The central update: InputsStatus.cpp.
 
-    bool CheckInputs();
-    bool CheckExplicitInputs(const VEKIQOMSweepUnspec& sweep);
-    bool CheckLineInputs(VEKIQOMSweepSegment& sweep);
-    bool CheckDraftInputs(VEKIQOMSweepSegment& sweep);
+    /// Whether the inputs are complete. On the way it places the feedback that complete inputs have, and gives a
+    /// volume draft the plane ends that it needs.
+    bool CheckInputsPlacingFeedbackAndVolumeEnds();
+    bool CheckExplicitInputsPlacingFeedback(const VEKIQOMSweepUnspec& sweep);
+    bool CheckLineInputsPlacingFeedbackAndVolumeEnds(VEKIQOMSweepSegment& sweep);
+    bool CheckDraftInputsPlacingFeedbackAndVolumeEnds(VEKIQOMSweepSegment& sweep);
     bool CheckCircleInputs(const VEKIQOMSweepCircle& sweep) const;
     bool CheckConicInputs(const VEKIQOMSweepConic& sweep) const;
     bool HasLength() const;
@@ -442,6 +441,8 @@ private:
     // Twisted areas: CutLocations.cpp and TwistedOptions.cpp.
 
     CuttingGuide GetCuttingGuide() const;
+    /// The feature's: a run places cut locations only once it has one.
+    double GetSetback() const { return _sweep ? _sweep->GetSetback() : 0.0; }
     /// Adds to the locations that exist.
     void CreateCutLocations();
     void CreateCutLocationsFromDiagnosis();
@@ -510,7 +511,6 @@ private:
     std::array<VEKMathPoint, 2> _anchorPoints;
     bool _anchorsShown = false;
 
-    double _setback = 0.0;
     CutLocations _cutModeLocations;
     CutLocations _fillModeLocations;
     /// The fill-mode locations around the areas that are not bridged, two by two. OK makes cut pairs of them.

@@ -38,9 +38,17 @@ public:
 
     // The feature.
 
+    /// Reads the feature, whose conic subtype is told by its guides.
     void SetFeature(const VEKIQOMSweep_var& sweep);
-    void ReadFeature();
-    void RebuildSweepFrame();
+    /// What has changed in the feature since the panel last followed it.
+    enum class FeatureChange {
+        Inputs, ///< The kind frame still stands.
+        Frame,  ///< What the kind frame is built from: its type, its mode, or anything at all after an undo.
+        Kind,   ///< The parameters of the former kind go, and a conic's subtype is told by its guides again.
+    };
+    /// The panel's one way to follow the feature, which owns what is stored: reads it, builds the kind frame again
+    /// when the change calls for it, and hands the parameters over to the command.
+    void FollowFeature(FeatureChange change);
     void UpdateExplicitState();
     void UpdateLineState();
     void UpdateDimensions(bool afterLawEdit = false, VEKQOMBasicLawType type = VEKQOMBasicLawType::Unset);
@@ -52,10 +60,8 @@ public:
         SweepParameters parameters;
     };
     Choices GetChoices() const;
-    /// The next reading of the feature keeps this conic subtype.
+    /// Hands the restored parameters over to the command at once; the panel follows the feature with them.
     void RestoreChoices(const Choices& choices);
-    /// Empties the eight parameter slots, so that another kind does not reuse a parameter of this one.
-    void ClearParameters();
 
     // Kinds and options.
 
@@ -303,12 +309,19 @@ private:
 
     // Reading the feature: ReadFeature.cpp.
 
+    /// Within a run the panel's conic subtype is the one that the chart asks for, and the guides of a half-filled
+    /// conic would tell another; they tell it only when the panel is given its feature and when the kind changes.
+    void ReadFeature(bool conicSubtypeFromGuides);
+    void RebuildSweepFrame();
+    /// Empties the eight parameter slots, so that another kind does not reuse a parameter of this one.
+    void ClearParameters();
+
     void ReadExplicitSweep(const VEKIQOMSweepUnspec& sweep);
     void ReadAnchoring(const VEKIQOMSweepUnspec& sweep);
     void ReadLineSweep(const VEKIQOMSweepSegment& sweep);
     void ReadDraft(const VEKIQOMSweepSegment& sweep);
     void ReadCircleSweep(const VEKIQOMSweepCircle& sweep);
-    void ReadConicSweep(const VEKIQOMSweepConic& sweep);
+    void ReadConicSweep(const VEKIQOMSweepConic& sweep, bool subtypeFromGuides);
     void ReadSharedInputs();
     void ReadLawParameters(Law law);
     /// Keeps the panel's parameter, and so the typed value, when the feature has none.
@@ -414,8 +427,6 @@ private:
     int _lineSubtype;
     int _circleSubtype;
     int _conicSubtype;
-    /// The next reading of the feature does not take the conic subtype from its guides.
-    bool _keepConicSubtype = false;
     VEKQOMUISweepDirCompMode _dirCompMode;
     int _currentLine = 1;
     /// From 1; 0 before any choice.

@@ -170,10 +170,8 @@ bool VEKQOMUISweep::DirectionComputationModeAction(void*) {
             sweep->RemoveAnchorPoints();
         }
     }
-    if (_panel) {
-        _panel->ReadFeature();
-        _panel->RebuildSweepFrame();
-    }
+    if (_panel)
+        _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Frame);
     UpdateAnchorElements();
     UpdateInputsStatus();
     return true;

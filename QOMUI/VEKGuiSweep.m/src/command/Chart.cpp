@@ -108,7 +108,6 @@ void VEKQOMUISweep::SetFirstStatus(Kind kind) {
         SetOKAndPreviewSensitivity(VEKDlg::Insensitive);
     else if (StartsWithHandles(*_panel, kind))
         UpdateInputsStatus();
-    _setback = _panel->GetSetback();
 }
 
 void* VEKQOMUISweep::GetCallData(const SweepChart::Call& call, SweepAgent agent) {

@@ -95,8 +95,7 @@ void VEKQOMUISweep::WriteFirstChoices() {
     _sweep->SetDeviationParm(_parameters[DeviationIndex]);
     _sweep->SetSmoothAngleParm(_parameters[SmoothAngleIndex]);
 
-    _setback = _panel->GetSetback();
-    _sweep->SetSetback(_setback);
+    _sweep->SetSetback(_panel->GetSetback());
     _sweep->SetFillMode(GetChosenStrategy());
     _sweep->SetC0VerticesMode(_panel->GetC0VerticesMode());
 }

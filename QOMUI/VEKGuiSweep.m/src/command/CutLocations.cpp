@@ -217,9 +217,9 @@ void VEKQOMUISweep::CreateCutLocationsFromDiagnosis() {
     if (std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
         Feedback::ShowWarningBox(AreasFilledWarning);
 
-    const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
+    const LocationMaker maker{this, _sweep, built, GetSetback(), GetCuttingGuide()};
     StoredPoints stored(PointsOf(_sweep->GetFillPairs(), _sweep->GetCutPairs()), *built);
-    TwistedAreas twisted = TwistedAreas::FromCutIntervals(*built, _setback, maker.guide.closed);
+    TwistedAreas twisted = TwistedAreas::FromCutIntervals(*built, GetSetback(), maker.guide.closed);
     twisted.MergeCuts(stored.GetRatios());
 
     const CutLocations made = maker.MakeAround(twisted);
@@ -240,9 +240,9 @@ void VEKQOMUISweep::CreateCutLocationsFromCuttingPoints() {
     const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(!_sweep->GetCutPairs().empty());
     if (!built)
         return;
-    const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
+    const LocationMaker maker{this, _sweep, built, GetSetback(), GetCuttingGuide()};
     StoredPoints stored(PointsOf(_sweep->GetCutPairs()), *built);
-    TwistedAreas twisted = TwistedAreas::FromTwists(*built, _setback, maker.guide.closed);
+    TwistedAreas twisted = TwistedAreas::FromTwists(*built, GetSetback(), maker.guide.closed);
     twisted.MergeCuts(stored.GetRatios());
 
     VEKQOMCuttingPairs newPairs;
@@ -270,7 +270,7 @@ bool VEKQOMUISweep::AutodetectCutLocationAction(void*) {
     } else if (!built) {
         Feedback::ShowWarningBox(NoResultWarning);
     } else if (const auto click = agent->GetResult()) {
-        const LocationMaker maker{this, _sweep, built, _setback, GetCuttingGuide()};
+        const LocationMaker maker{this, _sweep, built, GetSetback(), GetCuttingGuide()};
         if (const auto pair = maker.CreatePairAt(click->GetPosition())) {
             const bool filled = _sweep->GetFillMode() != VEKQOMUISweepConnectionStrategy::None;
             if (filled)

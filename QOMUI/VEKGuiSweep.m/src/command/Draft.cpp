@@ -156,6 +156,11 @@ bool VEKQOMUISweep::DraftModeAction(void*) {
     const VEKIQOMSweepSegment_var line = _sweep;
     if (line && _panel && _panel->GetDraftMode() != VEKDraftMode::Unset) {
         line->SetDraftMode(_panel->GetDraftMode());
+        // A cone has no angular smoothing: the panel has unchecked it, and the next state update reads it here.
+        if (_panel->GetDraftMode() == VEKDraftMode::Cone) {
+            line->SetSmoothAngleActivity(false);
+            SetParmActivity(SmoothAngleIndex, false);
+        }
         line->RaiseRedrawEvent();
     }
     return true;

@@ -33,7 +33,7 @@ HRESULT VEKQOMUISweep::UpdateInputsStatus() {
     if (!_panel)
         return E_FAIL;
 
-    if (CheckInputs()) {
+    if (CheckInputsPlacingFeedbackAndVolumeEnds()) {
         _inputsComplete = true;
         SetOKAndPreviewSensitivity(VEKDlg::Sensitive);
         return S_OK;
@@ -45,23 +45,23 @@ HRESULT VEKQOMUISweep::UpdateInputsStatus() {
     return E_FAIL;
 }
 
-bool VEKQOMUISweep::CheckInputs() {
+bool VEKQOMUISweep::CheckInputsPlacingFeedbackAndVolumeEnds() {
     if (!_sweep || _sweep->GetSweepKind() != _panel->GetSweepKind())
         return false;
     if (const VEKIQOMSweepUnspec_var explicitSweep = _sweep) {
-        const bool complete = CheckExplicitInputs(*explicitSweep);
+        const bool complete = CheckExplicitInputsPlacingFeedback(*explicitSweep);
         CreateProfileDirectionInvertor();
         return complete;
     }
     if (const VEKIQOMSweepSegment_var line = _sweep)
-        return CheckLineInputs(*line);
+        return CheckLineInputsPlacingFeedbackAndVolumeEnds(*line);
     if (const VEKIQOMSweepCircle_var circle = _sweep)
         return CheckCircleInputs(*circle);
     const VEKIQOMSweepConic_var conic = _sweep;
     return conic && CheckConicInputs(*conic);
 }
 
-bool VEKQOMUISweep::CheckExplicitInputs(const VEKIQOMSweepUnspec& sweep) {
+bool VEKQOMUISweep::CheckExplicitInputsPlacingFeedback(const VEKIQOMSweepUnspec& sweep) {
     if (!sweep.GetProfile() || !sweep.GetFirstGuide())
         return false;
     const VEKExplicitType type = _panel->GetExplicitType();
@@ -79,7 +79,7 @@ bool VEKQOMUISweep::CheckExplicitInputs(const VEKIQOMSweepUnspec& sweep) {
     return true;
 }
 
-bool VEKQOMUISweep::CheckLineInputs(VEKIQOMSweepSegment& sweep) {
+bool VEKQOMUISweep::CheckLineInputsPlacingFeedbackAndVolumeEnds(VEKIQOMSweepSegment& sweep) {
     using enum VEKLineType;
     const VEKLineType type = _panel->GetLineType();
     if (!(type == TwoTangencySurfaces ? sweep.GetSpine() : sweep.GetFirstGuide()))
@@ -93,7 +93,7 @@ bool VEKQOMUISweep::CheckLineInputs(VEKIQOMSweepSegment& sweep) {
     case TwoTangencySurfaces: return sweep.GetSurface(1) && sweep.GetSurface(2);
     case ReferenceCurve: complete = sweep.GetGuide(2) && HasLength(); break;
     case ReferenceSurface: complete = sweep.GetSurface(1) && HasLength(); break;
-    case Draft: complete = CheckDraftInputs(sweep); break;
+    case Draft: complete = CheckDraftInputsPlacingFeedbackAndVolumeEnds(sweep); break;
     case Unset: break;
     }
     if (complete)
@@ -101,7 +101,7 @@ bool VEKQOMUISweep::CheckLineInputs(VEKIQOMSweepSegment& sweep) {
     return complete;
 }
 
-bool VEKQOMUISweep::CheckDraftInputs(VEKIQOMSweepSegment& sweep) {
+bool VEKQOMUISweep::CheckDraftInputsPlacingFeedbackAndVolumeEnds(VEKIQOMSweepSegment& sweep) {
     if (!IsDefined(sweep.GetDraftDirection()))
         return false;
     CreateDraftDirectionInvertor(false);

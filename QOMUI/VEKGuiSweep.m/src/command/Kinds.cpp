@@ -100,8 +100,6 @@ bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
 
     for (VEKINuvParm_var& parameter : _parameters)
         DeleteLiteralIfUnused(std::exchange(parameter, nullptr));
-    if (_panel)
-        _panel->ClearParameters();
     if (_positioningFrame)
         _positioningFrame->ResetUsedComponents();
 
@@ -109,9 +107,11 @@ bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
         _sweep->SetSweepKind(_panel->GetSweepKind());
         WriteKindDefaults();
         FollowStoredSolution();
-        _panel->ReadFeature();
-        // The rebuilt frame hands over the parameters of the new kind.
-        _panel->RebuildSweepFrame();
+    }
+    // The panel drops the former kind's parameters, and its rebuilt frame makes and hands over the new kind's.
+    if (_panel)
+        _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Kind);
+    if (_sweep && _panel) {
         _sweep->SetDeviationParm(_parameters[DeviationIndex]);
         _sweep->SetSmoothAngleParm(_parameters[SmoothAngleIndex]);
     }
@@ -135,8 +135,7 @@ bool VEKQOMUISweep::SubtypeChangeAction(void*) {
         else if (const VEKIQOMSweepConic_var conic = _sweep)
             ApplyConicSubtype(*conic);
         FollowStoredSolution();
-        _panel->ReadFeature();
-        _panel->RebuildSweepFrame();
+        _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Frame);
     }
     WriteLawsToFeature();
     _status0Locations.clear();

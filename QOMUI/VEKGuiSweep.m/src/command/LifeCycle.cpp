@@ -42,6 +42,18 @@ bool VEKQOMUISweep::ApplyAction(void* data) {
     return VEKMMUIPanelStateCmd::ApplyAction(data);
 }
 
+// The areas that the result shown leaves unbridged are stored as cuts.
+bool VEKQOMUISweep::OkAction(void* data) {
+    if (_sweep && _panel && _panel->GetFillTwistedAreas()) {
+        for (std::size_t i = 0; i + 1 < _status0Locations.size(); i += 2)
+            StoreAsCutPair(*_status0Locations[i], *_status0Locations[i + 1]);
+    }
+    _okDone = true;
+    _previewDone = true;
+    ComputeAndDisplayResult();
+    return VEKQOMUIStateCommand::OkAction(data);
+}
+
 bool VEKQOMUISweep::UpdateOKAction(void* data) {
     ValidateResult();
     if (_panel)
@@ -116,9 +128,7 @@ void VEKQOMUISweep::RefreshDimensions() {
 void VEKQOMUISweep::UpdatePanelFromFeature() {
     if (!_panel)
         return;
-    // The guides of a half-filled conic would be read as another subtype than the one that the chart is asking for.
-    _panel->RestoreChoices(_panel->GetChoices());
-    _panel->ReadFeature();
+    _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Inputs);
 }
 
 void VEKQOMUISweep::UpdateManipulatorsCB(VEKCommand*, VEKNotification*, VEKCommandClientData data) {

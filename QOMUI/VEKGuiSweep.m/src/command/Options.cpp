@@ -70,7 +70,7 @@ bool VEKQOMUISweep::GuideProjectionAction(void*) {
         return true;
     if (const VEKIQOMSweepUnspec_var sweep = _sweep)
         sweep->SetGuideProjection(_panel->GetGuideProjection());
-    _panel->ReadFeature();
+    _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Inputs);
     UpdateInputsStatus();
     return true;
 }

@@ -1,4 +1,4 @@
-// The options of the twisted areas, and the cuts that OK stores.
+// The options of the twisted areas, and how a pair of cut locations is stored as a cut.
 #include "CuttingPoints.h"
 #include "TwistedAreas.h"
 #include "VEKGuiSweepCutLocation.h"
@@ -103,12 +103,10 @@ bool VEKQOMUISweep::ModifyManipulatorAction(void*) {
 
 bool VEKQOMUISweep::SetbackAction(void*) {
     Rearm(SweepAgent::Setback);
-    if (_panel)
-        _setback = _panel->GetSetback();
-    if (_sweep)
-        _sweep->SetSetback(_setback);
+    if (_sweep && _panel)
+        _sweep->SetSetback(_panel->GetSetback());
     for (const auto& location : GetCutLocations())
-        location->SetOffset(_setback);
+        location->SetOffset(GetSetback());
     return true;
 }
 
@@ -149,15 +147,4 @@ void VEKQOMUISweep::StoreAsCutPair(VEKGuiSweepCutLocation& before, VEKGuiSweepCu
         after.SetCuttingPoint(pair->after, VEKGuiSweepCutLocation::PointMode::MovePoint);
         _sweep->AddCutPair(*pair);
     }
-}
-
-bool VEKQOMUISweep::OkAction(void* data) {
-    if (_sweep && _panel && _panel->GetFillTwistedAreas()) {
-        for (std::size_t i = 0; i + 1 < _status0Locations.size(); i += 2)
-            StoreAsCutPair(*_status0Locations[i], *_status0Locations[i + 1]);
-    }
-    _okDone = true;
-    _previewDone = true;
-    ComputeAndDisplayResult();
-    return VEKQOMUIStateCommand::OkAction(data);
 }

@@ -17,7 +17,6 @@ void VEKQOMUISweep::RestoreUndoContext(const std::any& context) {
     // Otherwise the selector would learn of the restored solution only once the inputs are complete.
     if (_sweep)
         _panel->SetCurrentSolutionIndex(std::max(_sweep->GetSolution(), 1));
-    SetLawParameters(choices.parameters);
     RestoreCutLocations(cutLocations);
 }
 
@@ -37,9 +36,7 @@ bool VEKQOMUISweep::RefreshAfterUndoRedo(void*) {
     Rearm(SweepAgent::FillTwistedAreas);
     RemoveDimensions();
     if (_panel) {
-        _panel->ReadFeature();
-        _panel->RebuildSweepFrame();
-        _setback = _panel->GetSetback();
+        _panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Frame);
         if (GetShownVariant() != _variantBeforeUndo) {
             _status0Locations.clear();
             RemoveManipulators();

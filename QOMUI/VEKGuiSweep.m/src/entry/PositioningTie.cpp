@@ -18,7 +18,7 @@ void Tie::AddTransitionsToState(VEKCustomizableState* state) {
 
 void Tie::RebuildPanelFrame() {
     if (auto* panel = static_cast<VEKQOMUISweepPanel*>(_command->GetPanel()))
-        panel->RebuildSweepFrame();
+        panel->FollowFeature(VEKQOMUISweepPanel::FeatureChange::Frame);
 }
 
 void Tie::RemoveHighlight(const VEKBaseUnknown_var& element) {

@@ -7,7 +7,21 @@ void VEKQOMUISweepPanel::SetFeature(const VEKIQOMSweep_var& sweep) {
     if (sweep == _sweep)
         return;
     _sweep = sweep;
-    ReadFeature();
+    ReadFeature(true);
+    HandOverParameters();
+}
+
+void VEKQOMUISweepPanel::FollowFeature(FeatureChange change) {
+    const bool newKind = change == FeatureChange::Kind;
+    if (newKind)
+        ClearParameters();
+    // Until the run has its feature, the kind is the one that the person chose.
+    if (_sweep || !newKind) {
+        ReadFeature(newKind);
+        if (change != FeatureChange::Inputs)
+            RebuildSweepFrame();
+    }
+    HandOverParameters();
 }
 
 VEKQOMUISweepPanel::Choices VEKQOMUISweepPanel::GetChoices() const {
@@ -15,13 +29,13 @@ VEKQOMUISweepPanel::Choices VEKQOMUISweepPanel::GetChoices() const {
 }
 
 void VEKQOMUISweepPanel::RestoreChoices(const Choices& choices) {
+    RemoveParmCallbacks();
     _conicSubtype = choices.conicSubtype;
-    _keepConicSubtype = true;
     _parameters = choices.parameters;
     HandOverParameters();
 }
 
-void VEKQOMUISweepPanel::ReadFeature() {
+void VEKQOMUISweepPanel::ReadFeature(bool conicSubtypeFromGuides) {
     for (int line = 1; line <= InputLineCount; ++line)
         SetInput(line, nullptr);
     if (VEKHSO* highlighted = VEKQOMUISweep::GetHSO())
@@ -35,11 +49,10 @@ void VEKQOMUISweepPanel::ReadFeature() {
     else if (const VEKIQOMSweepCircle_var circle = _sweep)
         ReadCircleSweep(*circle);
     else if (const VEKIQOMSweepConic_var conic = _sweep)
-        ReadConicSweep(*conic);
+        ReadConicSweep(*conic, conicSubtypeFromGuides);
     if (_sweep)
         ReadSharedInputs();
     UpdateKindState();
-    _keepConicSubtype = false;
 
     if (_direction)
         VEKQOMUISweep::VEKQOMUIHighlight(_direction->GetElement());
@@ -170,7 +183,7 @@ void VEKQOMUISweepPanel::ReadCircleSweep(const VEKIQOMSweepCircle& sweep) {
     _trims[0] = sweep.GetTrim();
 }
 
-void VEKQOMUISweepPanel::ReadConicSweep(const VEKIQOMSweepConic& sweep) {
+void VEKQOMUISweepPanel::ReadConicSweep(const VEKIQOMSweepConic& sweep, bool subtypeFromGuides) {
     using namespace ConicLine;
     const int guides = sweep.GetNbGuides();
     SetInput(Spine, sweep.GetSpine());
@@ -182,7 +195,7 @@ void VEKQOMUISweepPanel::ReadConicSweep(const VEKIQOMSweepConic& sweep) {
     if (guides < ConicMinGuides)
         return;
 
-    if (!_keepConicSubtype)
+    if (subtypeFromGuides)
         _conicSubtype = guides - ConicMinGuides;
     const int lastGuide = _conicSubtype + ConicMinGuides;
     if (guides == lastGuide)

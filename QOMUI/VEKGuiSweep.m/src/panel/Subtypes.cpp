@@ -157,10 +157,7 @@ void VEKQOMUISweepPanel::CircleSubtypeCB(VEKCommand* combo, VEKNotification*, VE
 }
 
 void VEKQOMUISweepPanel::ConicSubtypeCB(VEKCommand* combo, VEKNotification*, VEKCommandClientData) {
-    const int line = SelectedLineOf(combo);
-    if (line != _conicSubtype)
-        _keepConicSubtype = true;
-    ChangeSubtype(_conicSubtype, line);
+    ChangeSubtype(_conicSubtype, SelectedLineOf(combo));
 }
 
 void VEKQOMUISweepPanel::SegmentButtonCB() {
