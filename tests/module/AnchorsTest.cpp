@@ -134,9 +134,11 @@ TEST_F(Anchors, ChangingTheModeMovesTheWaitToTheRowThatIsShown) {
         undo
         choose ComboDirComp 0
         expect state = stateUN7
+        expect widget FittingPoint1 value = Foot
         pick Tip
-        expect widget OK sensitive = no
+        expect widget OK sensitive = yes
     )");
+    EXPECT_THAT(Ask("part"), testing::HasSubstr("anchor1 Foot"));
 }
 
 TEST_F(Anchors, ThePanelShowsTheModeThatTheSweepHolds) {
@@ -160,6 +162,8 @@ TEST_F(Anchors, PositioningAsksForGivenOnes) {
     StartTwoGuides();
     Play("check Positioning on\n expect widget OK sensitive = no");
     EXPECT_FALSE(ShowsComputedAnchors());
+    EXPECT_NE(Ask("widget FittingPoint1 value"), "Computed");
+    EXPECT_NE(Ask("widget FittingPoint2 value"), "Computed");
     Play("undo\n expect widget Positioning value = off\n expect widget OK sensitive = yes");
     EXPECT_TRUE(ShowsComputedAnchors());
 }

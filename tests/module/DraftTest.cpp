@@ -173,6 +173,7 @@ TEST_F(DraftSweep, ConeModeExcludesAnglesAtLocationsAndSmoothing) {
         click OK
         edit Sweep.1
         expect widget RadBModeCone value = on
+        expect widget SmoothAngleButton value = off
         click RadBModeSquare
         click OngletVar
         expect widget RadBModeCone sensitive = no

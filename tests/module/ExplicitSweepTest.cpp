@@ -293,6 +293,11 @@ TEST_F(ExplicitSweep, TheSpineNamesWhatStandsInForItAndStaysTheCurrentLineWhenCl
 
     Play("check GuideProjBut on \n expect state = stateUN8 \n expect widget Spine sensitive = no");
     EXPECT_EQ(Ask("widget Spine value"), "Projection (Slant)");
+
+    // Without its plane of reference the guide is no longer projected.
+    Play("menu Reference VEKQOMRemoveMenu \n expect widget GuideProjBut value = off");
+    EXPECT_EQ(Ask("widget Spine value"), "Default (Slant)");
+    EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("guide projection")));
 }
 
 TEST_F(ExplicitSweep, AnElementIsHighlightedForAsLongAsAnInputHoldsIt) {

@@ -65,6 +65,62 @@ TEST_F(KindChangeTest, AChangeKeepsTheCurvesThatStillApplyAndUndoBringsBackTheRe
     }
 }
 
+TEST_F(KindChangeTest, EachKindKeepsItsSubtypeWhileAnotherIsShown) {
+    struct Case {
+        std::string run;
+        const char* away;
+        const char* back;
+        const char* combo;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Explicit(1) + "pick Post; pick Left", "click MenuBLine", "click MenuBExpl", "ComboExpl"},
+        {Explicit(2) + "pick Post; pick Left", "click MenuBConi", "click MenuBExpl", "ComboExpl"},
+        {Line(3) + "pick Left",                "click MenuBExpl", "click MenuBLine", "ComboLine"},
+        {Circle(4) + "pick Left",              "click MenuBExpl", "click MenuBCirc", "ComboCircle"},
+    };
+    // clang-format on
+    for (const auto& [run, away, back, combo] : cases) {
+        SCOPED_TRACE(run + "; " + away);
+        StartAfresh();
+        Take(run);
+        const std::string subtype = Ask(std::string("widget ") + combo + " value");
+        const std::string type = Ask("sweep Sweep.1 type");
+        Take(std::string(away) + ";" + back);
+        EXPECT_EQ(Ask(std::string("widget ") + combo + " value"), subtype);
+        EXPECT_EQ(Ask("sweep Sweep.1 type"), type);
+    }
+}
+
+TEST_F(KindChangeTest, ASubtypeKeepsNoInputThatItDoesNotRead) {
+    struct Case {
+        std::string run;
+        const char* change;
+        const char* input;
+    };
+    const std::string trimmedDrums = Line(6) + "pick Left; pick Drum; pick FarDrum; check TrimOptionButton1 on;";
+    // clang-format off
+    const Case cases[] = {
+        {Line(5) + "pick Left; pick Post; click FraDraftLengthBut1/RadBFromUpTo; pick Floor", "choose ComboLine 0", "limit1"},
+        {trimmedDrums + "check TrimOptionButton2 on",                                         "choose ComboLine 4", "trim2"},
+    };
+    // clang-format on
+    for (const auto& [run, change, input] : cases) {
+        SCOPED_TRACE(run + "; " + change);
+        StartAfresh();
+        Take(run);
+        EXPECT_THAT(Ask("part"), testing::HasSubstr(input));
+        Take(change);
+        EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr(std::string("  ") + input + " ")));
+    }
+    // The one tangency surface of type 5 stays trimmed, and a draft that comes back ends as the person chose.
+    Take("expect widget TrimOptionButton value = on");
+    StartAfresh();
+    Take(Line(5) + "pick Left; pick Post; click FraDraftLengthBut1/RadBFromUpTo; pick Floor; choose ComboLine 0");
+    Take("choose ComboLine 5; expect widget FraDraftLengthBut1/RadBFromUpTo value = on; expect widget OK sensitive = "
+         "no");
+}
+
 TEST_F(KindChangeTest, AReferencePlaneBecomesTheDraftDirectionWithTheComplementOfItsAngle) {
     Take(Line(2) + "pick Left; pick Floor; set FraRefAngle 30");
     Take("choose ComboLine 5; expect widget Direction value = Floor; expect widget FraRefAngle value = 60");

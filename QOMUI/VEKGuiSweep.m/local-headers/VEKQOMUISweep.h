@@ -376,7 +376,9 @@ private:
     // These three need an explicit sweep and the panel, whose anchor inputs they mark.
     bool ComputeAnchorPoints(AnchorCase given, bool fromPick);
     bool ComputeAnchorPointAndDirection(AnchorCase given, bool fromPick);
-    bool ComputeAnchors(AnchorCase given, const VEKISpecObject_var& givenPoint, AnchorInput secondInput, bool fromPick);
+    bool ComputeAnchors(AnchorCase given, const VEKISpecObject_var& givenPoint, bool fromPick);
+    /// Has the inputs that were not given read the text; the second waits for the first when neither was given.
+    void MarkAnchorInputs(AnchorCase given, AnchorText text);
     std::optional<VEKMathPoint> IntersectWithProfilePlane() const;
     std::optional<VEKMathPoint> IntersectWithSpineNormalPlane(const VEKMathPoint& first, bool fromPick) const;
     void DrawComputedAnchorElements(unsigned colour, VEKAnchorPoint textAnchor);

@@ -52,13 +52,16 @@ bool VEKQOMUISweep::IsAnchorComputable() const {
 
 bool VEKQOMUISweep::UpdateAnchorElements(bool fromPick) {
     RemoveAnchorFeedback();
-    if (_positioningFrame && _positioningFrame->IsPositioningSelected())
-        return false;
     if (!_panel || _panel->GetExplicitType() != VEKQOMUISweepExplicitType::TwoGuides)
         return false;
     const AnchorCase given = GetAnchorCase();
     if (given == AnchorCase::Invalid || given == AnchorCase::AllGiven)
         return false;
+    // A positioned profile is anchored by given elements only, so none of them reads "Computed".
+    if (_positioningFrame && _positioningFrame->IsPositioningSelected()) {
+        MarkAnchorInputs(given, AnchorText::Standard);
+        return false;
+    }
 
     _anchorsShown = IsInMode(_panel, PointAndDirection) ? ComputeAnchorPointAndDirection(given, fromPick)
                                                         : ComputeAnchorPoints(given, fromPick);
@@ -73,16 +76,15 @@ bool VEKQOMUISweep::UpdateAnchorElementsCondition(void*) {
 
 bool VEKQOMUISweep::ComputeAnchorPoints(AnchorCase given, bool fromPick) {
     const VEKIQOMSweepUnspec_var sweep = _sweep;
-    return ComputeAnchors(given, sweep->GetAnchorPoints()[0], AnchorInput::SecondPoint, fromPick);
+    return ComputeAnchors(given, sweep->GetAnchorPoints()[0], fromPick);
 }
 
 bool VEKQOMUISweep::ComputeAnchorPointAndDirection(AnchorCase given, bool fromPick) {
     const VEKIQOMSweepUnspec_var sweep = _sweep;
-    return ComputeAnchors(given, sweep->GetAnchorPoint(), AnchorInput::Direction, fromPick);
+    return ComputeAnchors(given, sweep->GetAnchorPoint(), fromPick);
 }
 
-bool VEKQOMUISweep::ComputeAnchors(AnchorCase given, const VEKISpecObject_var& givenPoint, AnchorInput secondInput,
-                                   bool fromPick) {
+bool VEKQOMUISweep::ComputeAnchors(AnchorCase given, const VEKISpecObject_var& givenPoint, bool fromPick) {
     const bool nothingGiven = given == AnchorCase::NothingGiven;
     const auto first = nothingGiven ? IntersectWithProfilePlane() : EstimateFirstCellCenter(givenPoint);
     const auto second = first ? IntersectWithSpineNormalPlane(*first, fromPick) : std::nullopt;
@@ -92,11 +94,16 @@ bool VEKQOMUISweep::ComputeAnchors(AnchorCase given, const VEKISpecObject_var& g
             return false;
         _anchorPoints = {*first, *second};
     }
-    const AnchorText text = found ? AnchorText::Computed : AnchorText::Standard;
+    MarkAnchorInputs(given, found ? AnchorText::Computed : AnchorText::Standard);
+    return found;
+}
+
+void VEKQOMUISweep::MarkAnchorInputs(AnchorCase given, AnchorText text) {
+    const bool nothingGiven = given == AnchorCase::NothingGiven;
     if (nothingGiven)
         _panel->SetComputedInput(AnchorInput::FirstPoint, text, false);
-    _panel->SetComputedInput(secondInput, text, nothingGiven);
-    return found;
+    const bool withDirection = IsInMode(_panel, PointAndDirection);
+    _panel->SetComputedInput(withDirection ? AnchorInput::Direction : AnchorInput::SecondPoint, text, nothingGiven);
 }
 
 std::optional<VEKMathPoint> VEKQOMUISweep::IntersectWithProfilePlane() const {
@@ -163,6 +170,11 @@ bool VEKQOMUISweep::DirectionComputationModeAction(void*) {
         if (IsInMode(_panel, TwoPoints)) {
             sweep->SetAnchoringMode(VEKAnchoringMode::TwoPoints);
             sweep->SetAnchorDirection(nullptr);
+            // As the other way round, the given point stays the first one and only the other input goes.
+            if (const VEKISpecObject_var point = sweep->GetAnchorPoint()) {
+                sweep->SetAnchorPoints(point, nullptr);
+                sweep->SetAnchorPoint(nullptr);
+            }
         } else {
             sweep->SetAnchoringMode(VEKAnchoringMode::PointAndDirection);
             if (const VEKISpecObject_var first = sweep->GetAnchorPoints()[0])

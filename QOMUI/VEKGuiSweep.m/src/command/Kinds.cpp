@@ -50,15 +50,20 @@ void LeaveDraft(VEKIQOMSweepSegment& sweep) {
     if (direction && IsPlane(direction->GetElement()))
         sweep.SetSurface(direction->GetElement(), 1);
     sweep.SetDraftDirection(nullptr);
+    // Only a draft ends on limits; the panel keeps their types for a return to the draft.
+    for (int limit = 1; limit <= DraftLimitCount; ++limit)
+        sweep.SetDraftLength(limit, {});
 }
 
-void EnterDraft(VEKIQOMSweepSegment& sweep) {
+void EnterDraft(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
     if (const VEKIQOMDirection_var direction = CreateDirection()) {
         if (IsPlane(sweep.GetSurface(1)))
             direction->SetElement(sweep.GetSurface(1));
         sweep.SetDraftDirection(direction);
     }
     sweep.SetSpine(nullptr);
+    for (int limit = 1; limit <= DraftLimitCount; ++limit)
+        sweep.SetDraftLength(limit, {panel.GetDraftLengthType(limit)});
     // A draft's lengths have no law button, so a law of the former type could be neither seen nor undone.
     for (const VEKQOMLawRole length : {VEKQOMLawRole::Length1, VEKQOMLawRole::Length2})
         sweep.SetLaw({length}, {.start = sweep.GetLaw({length}).start});
@@ -217,11 +222,11 @@ void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
     if (IsAnyOf(type, ReferenceSurface, TangencySurface, Draft))
         sweep.SetGuide(nullptr, 2);
     if (type == Draft)
-        EnterDraft(sweep);
+        EnterDraft(sweep, *_panel);
     if (IsAnyOf(type, TwoLimits, ReferenceCurve, LimitAndMiddle, Draft))
         sweep.RemoveSurfaces();
-    if (type != TangencySurface)
-        sweep.SetTrims(false, false);
+    // Only the tangency surface of type 5 can be trimmed, and none of the other types'.
+    sweep.SetTrims(type == TangencySurface && sweep.GetTrims()[0], false);
 }
 
 void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {

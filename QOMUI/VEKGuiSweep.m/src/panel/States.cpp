@@ -27,6 +27,9 @@ void VEKQOMUISweepPanel::UpdateExplicitState() {
     }
 
     const bool projectable = pulled || (referenced && VEKZylUtilitiesBody::IsInfinite(InputOf(Reference)));
+    const VEKIQOMSweepUnspec_var sweep = _sweep;
+    if (sweep)
+        SetChecked(_widgets.guideProjection, sweep->GetGuideProjection());
     SetSensitive(_widgets.guideProjection, projectable);
     SetSensitive(SelectorOf(Spine), !(projectable && GetGuideProjection()));
     UpdateSmoothingState();

@@ -1,6 +1,7 @@
 // Writes the element of an input line into the feature, and refreshes what depends on it.
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
+#include "part/Utilities.h"
 
 void VEKQOMUISweepPanel::WriteInput(int line) {
     if (line == Relimiter1Line || line == Relimiter2Line)
@@ -55,11 +56,17 @@ void VEKQOMUISweepPanel::WriteExplicitInput(int line) {
         UpdateExplicitState();
         break;
     case Reference:
-        if (sweep)
+        if (sweep) {
             sweep->SetReference(element);
+            // Only a plane of reference can project the guide.
+            if (GetExplicitType() == VEKQOMUISweepExplicitType::ReferenceSurface &&
+                !VEKZylUtilitiesBody::IsInfinite(element))
+                sweep->SetGuideProjection(false);
+        }
         if (!element)
             SetMeanPlaneText();
         UpdateExplicitState();
+        ShowDefaultSpine();
         break;
     case SecondGuide: WriteGuide(line, 2); break;
     case FirstAnchor:
