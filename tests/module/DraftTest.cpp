@@ -130,6 +130,40 @@ TEST_F(DraftSweep, ALimitMustBeGivenAndMet) {
     )");
 }
 
+TEST_F(DraftSweep, TheFirstLimitAsksForTheSecondOnlyWhenThatIsUpToAnElement) {
+    struct Case {
+        const char* limit;
+        const char* length2;
+        const char* state;
+    };
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"Depth", "set FraLength2 7",                      "stateSEFin"},
+        {"Below", "set FraLength2 7",                      "stateSEFin"},
+        {"Depth", "click FraDraftLengthBut2/RadBFromUpTo", "stateSED9"},
+        {"Below", "click FraDraftLengthBut2/RadBFromUpTo", "stateSED9"},
+    });
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.limit) + ", " + each.length2);
+        StartAfresh();
+        StartDraft("Front");
+        Play(std::string(each.length2) + "\n click FraDraftLengthBut1/RadBFromUpTo\n pick " + each.limit);
+        EXPECT_EQ(Ask("state"), each.state);
+        // The next pick goes to the second limit only when its line can be used.
+        Play("pick Above");
+        if (std::string_view(each.state) == "stateSEFin") {
+            Play(R"(
+                expect widget LengthElem2 value = "No selection"
+                expect widget FraDraftLengthBut2/RadBStandard value = on
+                expect widget FraLength2 value = 7
+            )");
+        } else {
+            Play("expect widget LengthElem2 value = Above\n expect state = stateSEFin");
+        }
+    }
+}
+
 TEST_F(DraftSweep, LeavingUpToElementKeepsTheChosenType) {
     StartDraft("Front");
     Play(R"(

@@ -83,7 +83,7 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {SE12, SEFin, SelRelimiter,       Relimiter(2),                   &S::Element10SelectedAction},
         {SE13, SE11,  SelSurf,            Face,                           &S::Element8SelectedAction},
 
-        // Line sweeps with a draft.
+        // Line sweeps with a draft. A limit asks for the next one only when that is up to an element.
         {SED7,  SED7,  RefAxis,      AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
         {SED7,  SED8,  SelDirection, All(LineS, UpTo1),                   &S::DirectionSelectedAction},
         {SED7,  SED8,  SelDirection, All(PlaneS, UpTo1),                  &S::DirectionSelectedAction},
@@ -91,9 +91,10 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {SED7,  SED9,  SelDirection, All(PlaneS, Not(UpTo1), UpTo2),      &S::DirectionSelectedAction},
         {SED7,  SEFin, SelDirection, All(LineS, Not(UpTo1), Not(UpTo2)),  &S::DirectionSelectedAction},
         {SED7,  SEFin, SelDirection, All(Plane, Not(UpTo1), Not(UpTo2)),  &S::DirectionSelectedAction},
-        {SED8,  SED9,  SelLimit,     VertexS,                             &S::Element6SelectedAction},
+        {SED8,  SED9,  SelLimit,     All(VertexS, UpTo2),                 &S::Element6SelectedAction},
         {SED8,  SED9,  SelLimit,     All(PlaneS, UpTo2),                  &S::Element6SelectedAction},
         {SED8,  SED9,  SelLimit,     All(FaceS, UpTo2),                   &S::Element6SelectedAction},
+        {SED8,  SEFin, SelLimit,     All(VertexS, Not(UpTo2)),            &S::Element6SelectedAction},
         {SED8,  SEFin, SelLimit,     All(PlaneS, Not(UpTo2)),             &S::Element6SelectedAction},
         {SED8,  SEFin, SelLimit,     All(Face, Not(UpTo2)),               &S::Element6SelectedAction},
         {SED9,  SEFin, SelLimit,     VertexS,                             &S::Element7SelectedAction},
