@@ -48,6 +48,41 @@ TEST_F(RelimiterArrow, PointsToTheSideThatIsKept) {
     }
 }
 
+TEST_F(RelimiterArrow, StandsOnTheRelimiterWhoseSideItTurns) {
+    struct Case {
+        const char* curve;
+        const char* steps;
+        /// None when no arrow is due before the next preview.
+        const char* position;
+    };
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"Path", "menu Relimiter1 VEKQOMRemoveMenu",                             nullptr},
+        {"Path", "menu Relimiter1 VEKQOMRemoveMenu\n click Relimiter2\n pick Late", nullptr},
+        {"Path", "click Relimiter2\n pick Late",                                 nullptr},
+        {"Loop", "click Relimiter2\n pick Quarter\n menu Relimiter1 VEKQOMRemoveMenu", "100 100 0"},
+    });
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.steps);
+        StartAfresh();
+        Start(std::string("pick ") + each.curve + "\n click Relimiter1\n pick " +
+              (each.curve == std::string_view("Loop") ? "Half" : "Early"));
+        Play("expect handle _pInvertorRelim shown = yes");
+        Play(each.steps);
+        if (!each.position) {
+            Play("expect handle _pInvertorRelim shown = no");
+            continue;
+        }
+        Play(std::string("expect handle _pInvertorRelim position = ") + each.position);
+        Play("click Preview");
+        const std::string kept = Ask("area Sweep.1");
+        Play("flip _pInvertorRelim\n click Preview");
+        EXPECT_NE(Ask("area Sweep.1"), kept);
+        Play(std::string("expect handle _pInvertorRelim position = ") + each.position);
+    }
+}
+
 TEST_F(RelimiterArrow, NeedsASideToChooseAndAPlaceOnTheCurve) {
     Start("pick Path\n click Relimiter1\n pick Early\n pick Late");
     Play(R"(

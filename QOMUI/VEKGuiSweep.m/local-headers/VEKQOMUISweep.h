@@ -419,6 +419,8 @@ private:
     void CreateProfileDirectionInvertor();
     void CreateDraftDirectionInvertor(bool force);
     void CreateRelimiterInvertors();
+    /// A shown arrow moves to the relimiter whose side it now turns, or goes when there is none.
+    void FollowRelimiters();
     void RemoveRelimiterInvertor();
     void RemoveLocationReps();
     /// Highlights the chain or the point that the shown page's list has selected.

@@ -59,6 +59,8 @@ bool VEKQOMUISweep::SetInputFromAgent(int index, void* agent) {
         _panel->SetElement(picker->GetElementValue(), line, false);
     if (std::ranges::count(AnchorLines, line) != 0 && IsAnchorComputable())
         UpdateAnchorElements();
+    if (line == Relimiter1Line || line == Relimiter2Line)
+        FollowRelimiters();
     UpdateInputsStatus();
     picker->InitializeAcquisition();
     ShowDimensions();

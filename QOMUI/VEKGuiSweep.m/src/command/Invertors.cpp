@@ -177,6 +177,11 @@ void VEKQOMUISweep::CreateRelimiterInvertors() {
     }
 }
 
+void VEKQOMUISweep::FollowRelimiters() {
+    if (_pInvertorRelim)
+        CreateRelimiterInvertors();
+}
+
 void VEKQOMUISweep::RemoveRelimiterInvertor() {
     if (_pInvertorRelim)
         RemoveAnalyseNotificationCB(_pInvertorRelim, VEKAuiBasicHandle::GetModifyNotification());

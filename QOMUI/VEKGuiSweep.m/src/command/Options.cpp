@@ -108,8 +108,10 @@ bool VEKQOMUISweep::RelimClearAction(void*) {
     const auto* cleared = dynamic_cast<const VEKQOMUISweepRelimiterClearNotif*>(GetLastNotification());
     if (!cleared)
         return false;
-    if (const int index = cleared->GetRelimiterIndex(); index == 1 || index == 2)
+    if (const int index = cleared->GetRelimiterIndex(); index == 1 || index == 2) {
         _panel->SetElement(nullptr, index == 1 ? Relimiter1Line : Relimiter2Line, true);
+        FollowRelimiters();
+    }
     return true;
 }
 
