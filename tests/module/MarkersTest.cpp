@@ -115,6 +115,44 @@ TEST_F(Markers, DragsAreClampedToTheCoresTheNeighboursAndTheGuide) {
     }
 }
 
+TEST_F(Markers, ResetAndSetbackReachAPlaceAcrossTheClosurePoint) {
+    // One closes 4 mm before a bend and the other 4 mm after one, less than any setback.
+    Play(R"(
+        line Short 96 0 0  100 0 0
+        line Long 0 0 0  96 0 0
+        join Before Short East Back NorthWest SouthWest Long
+        line Rest 4 0 0  100 0 0
+        line Start 0 0 0  4 0 0
+        join After Rest East Back NorthWest SouthWest Start
+    )");
+    struct Case {
+        const char* guide;
+        const char* marker;
+        const char* steps;
+        const char* place;
+    };
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"Before", "1-1", "set SetbackSlider 5",                                       "88.429 0 0"},
+        {"Before", "1-1", "drag SweepCutLocation1-1 80 0 0\n menu SweepCutLocation1-1 ResetItem", "95.372 0 0"},
+        {"Before", "1-1", "drag SweepCutLocation1-1 80 0 0\n set SetbackSlider 5\n menu SweepCutLocation1-1 ResetItem",
+         "88.429 0 0"},
+        {"After",  "2-3", "set SetbackSlider 5",                                       "11.571 0 0"},
+        {"After",  "2-3", "drag SweepCutLocation2-3 20 0 0\n menu SweepCutLocation2-3 ResetItem", "4.628 0 0"},
+    });
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.guide) + ": " + each.steps);
+        Preview(each.guide);
+        Play(each.steps);
+        ExpectAt(each.marker, each.place);
+        Play("click OK\n edit Sweep.1");
+        ExpectAt(each.marker, each.place);
+        EXPECT_EQ(ColourOf(each.marker), Resting);
+        Play("click Cancel\n undo");
+    }
+}
+
 TEST_F(Markers, ADragMovesTheCuttingPointAndOnlyThePreviewRebuilds) {
     Preview("Hook", "check FillButton off");
     const VEKBody_var before = Sweep()->GetBody();

@@ -6,6 +6,7 @@
 #include "workbench/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace VEKZylUtilitiesSweep;
 
@@ -71,7 +72,11 @@ VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double rati
 }
 
 double VEKGuiSweepCutLocation::GetRestingRatio() const {
-    return _side == Side::After ? _lowerBound + _state.offset : _upperBound - _state.offset;
+    const double ratio = _side == Side::After ? _lowerBound + _state.offset : _upperBound - _state.offset;
+    // The two ends of a closed guide are one place: a setback that runs past one comes round from the other.
+    if (_closedGuide && (ratio < 0.0 || ratio > 1.0))
+        return ratio - std::floor(ratio);
+    return ratio;
 }
 
 std::optional<VEKMathPoint> VEKGuiSweepCutLocation::GetPosition() const {
