@@ -233,6 +233,29 @@ TEST_F(TwistedAreas, OkStoresAnOpenGapOfTheLastPreviewWhileItStillApplies) {
     }
 }
 
+TEST_F(TwistedAreas, AGapThatWasCutAndThenFilledIsStoredOnce) {
+    struct Case {
+        const char* steps;
+        int cutPairs;
+        int fillPairs;
+    };
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"check FillButton off\n click Preview\n check FillButton on",                  0, 1},
+        {"check FillButton off\n click Preview\n check FillButton on\n click Preview", 1, 0},
+    });
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.steps);
+        StartAfresh();
+        Preview("Tail");
+        Play(std::string(each.steps) + "\n click OK");
+        ExpectPairs(each.cutPairs, each.fillPairs);
+        Play("edit Sweep.1\n expect markers = 2\n click OK");
+        ExpectPairs(1, 0);
+    }
+}
+
 TEST_F(TwistedAreas, UndoOrRedoOfAChangeOfSubtypeForgetsTheOpenGaps) {
     Play("arc Ring 0 0 0  1 0 0  0 10 0  360\n plane Floor 0 0 0  0 0 1");
     const std::string start = "start surface\n choose ComboExpl 0\n pick Ring\n pick Tail\n pick Floor\n";

@@ -184,6 +184,8 @@ CuttingGuide VEKQOMUISweep::GetCuttingGuide() const {
 }
 
 void VEKQOMUISweep::CreateCutLocations() {
+    // The open gaps that OK stores are those of the result that the locations are made for.
+    _status0Locations.clear();
     if (!_sweep || _sweep->HasPreviewSolutions())
         return;
     if (_panel && _panel->GetFillTwistedAreas())
@@ -213,7 +215,6 @@ void VEKQOMUISweep::CreateCutLocationsFromDiagnosis() {
     const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(true);
     if (!built)
         return;
-    _status0Locations.clear();
     if (std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
         Feedback::ShowWarningBox(AreasFilledWarning);
 
