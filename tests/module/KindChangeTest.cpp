@@ -129,6 +129,58 @@ TEST_F(KindChangeTest, AReferencePlaneBecomesTheDraftDirectionWithTheComplementO
     Take("set FraRefAngle 200; click OK; expect state = none");
 }
 
+TEST_F(KindChangeTest, ADraftTakesTheLineAtItsAngleToTheFloorWithAnAngleItsEditorAccepts) {
+    struct Case {
+        double angle;
+        const char* law;
+        double draftAngle;
+        int solution;
+    };
+    // The draft's angle counts from the direction, and half a turn further with the solution across it is the same.
+    const Case cases[] = {
+        {30, "", 60, 1},
+        {0, "", 90, 1},
+        {180, "", -90, 1},
+        {-60, "", -30, 3},
+        {-0.5, "", -89.5, 3},
+        {200, "", 70, 3},
+        {-90, "", 0, 3},
+        {-300, "", 30, 1},
+        {-60, "; click Preview; choose Solutions 3", -30, 1},
+        {-60, "; click FraLittLayout0/LawButton; choose LawType 1; set LawEnd 30; click LawClose", -30, 3},
+    };
+    // Around the guide, at its start, middle and end, as far out as the longer length.
+    const auto askDistances = [this] {
+        std::vector<double> distances;
+        for (const double x : {0.0, 50.0, 100.0}) {
+            for (int degrees = 0; degrees < 360; degrees += 30) {
+                const double radians = VEKRadians(degrees);
+                std::ostringstream query;
+                query << "distance Sweep.1 " << x << ' ' << 10 * std::cos(radians) << ' ' << 10 * std::sin(radians);
+                distances.push_back(AskNumber(query.str()));
+            }
+        }
+        return distances;
+    };
+    for (const auto& [angle, law, draftAngle, solution] : cases) {
+        SCOPED_TRACE(std::to_string(angle) + law);
+        StartAfresh();
+        Take(Line(2) + "pick Left; pick Floor; set FraLength1 10; set FraLength2 3; set FraRefAngle " +
+             std::to_string(angle) + law + "; click Preview");
+        const std::vector<double> line = askDistances();
+
+        Take("choose ComboLine 5; click Preview");
+        const VEKINuvParamFrame& editor = Widget<VEKINuvParamFrame>("FraRefAngle");
+        EXPECT_NEAR(editor.GetValue(), draftAngle, 1e-9);
+        EXPECT_NE(editor.GetRange(), VEKValueRange{});
+        EXPECT_TRUE(editor.GetRange().Contains(editor.GetValue()));
+        EXPECT_EQ(AskNumber("sweep Sweep.1 solution"), solution);
+        const std::vector<double> draft = askDistances();
+        for (std::size_t probe = 0; probe < line.size(); ++probe)
+            EXPECT_NEAR(draft[probe], line[probe], 1e-3) << "probe " << probe;
+    }
+}
+
 TEST_F(KindChangeTest, AnExplicitSweepTakesTheChosenTypeAndHandsItsPlaneOn) {
     Take(Explicit(0) + "pick Post; pick Left; pick Floor; choose ComboExpl 2");
     Take("expect widget ComboExpl value = 2; expect sweep Sweep.1 type = 3; expect widget Direction value = Floor");

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double RightAngle = 90.0;
+constexpr double HalfTurn = 180.0;
+constexpr double FullTurn = 360.0;
 
 bool IsAnyOf(auto value, auto... choices) {
     return ((value == choices) || ...);
@@ -43,6 +45,29 @@ void MakeReferenceThePullingDirection(VEKIQOMSweepUnspec& sweep) {
 void ComplementAngle(const VEKINuvParm_var& angle) {
     if (angle && !angle->GetRelation())
         angle->SetValue(RightAngle - angle->GetValue());
+}
+
+/// A draft's editor takes angles within a right angle of the direction, but the complement of an angle to a surface
+/// can lie beyond. Half a turn less, with the solution on the other side of the direction (1 and 3, 2 and 4 trade
+/// places), builds the same line; a whole turn, the same line with the same solution. The end of a law follows the
+/// start, so that the law keeps its course.
+void FoldIntoDraftRange(VEKIQOMSweepSegment& sweep, const VEKINuvParm_var& start, const VEKINuvParm_var& end) {
+    if (!start || start->GetRelation())
+        return;
+    const double angle = start->GetValue();
+    double folded = std::remainder(angle, FullTurn);
+    const bool otherSide = std::abs(folded) > RightAngle;
+    if (otherSide)
+        folded -= std::copysign(HalfTurn, folded);
+    if (folded == angle)
+        return;
+    start->SetValue(folded);
+    if (end && !end->GetRelation())
+        end->SetValue(end->GetValue() + folded - angle);
+    if (otherSide) {
+        constexpr std::array Across{3, 4, 1, 2};
+        sweep.SetSolution(Across.at(std::max(sweep.GetSolution(), 1) - 1));
+    }
 }
 
 void LeaveDraft(VEKIQOMSweepSegment& sweep) {
@@ -212,6 +237,8 @@ void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
         ComplementAngle(_parameters[PairOf(Law::LineAngle).start]);
         ComplementAngle(_parameters[PairOf(Law::LineAngle).end]);
     }
+    if (type == Draft)
+        FoldIntoDraftRange(sweep, _parameters[PairOf(Law::LineAngle).start], _parameters[PairOf(Law::LineAngle).end]);
     if (former == TwoTangencySurfaces)
         MakeSpineTheGuide(sweep);
     if (type == TwoTangencySurfaces) {
