@@ -174,7 +174,8 @@ TEST_F(Chart, AChangeFromOutsideLeavesAHalfFilledConicInItsSubtype) {
 }
 
 TEST_F(Chart, AVolumeRunStartsWithWhatMakesAVolumeWhateverTheLastSurfaceRunLeft) {
-    for (const std::string subtype : {"4", "5", "6"}) {
+    // The radius of the two guides' circle does not make it the centre curve's circle with a radius.
+    for (const std::string subtype : {"0", "1", "4", "5", "6"}) {
         // Once as the kind that the run starts with, once as a kind that it changes to.
         for (const std::string lastKind : {"MenuBCirc", "MenuBConi"}) {
             SCOPED_TRACE(subtype + " " + lastKind);

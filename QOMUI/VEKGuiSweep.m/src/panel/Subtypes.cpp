@@ -60,12 +60,10 @@ VEKQOMUISweepLineType VEKQOMUISweepPanel::GetLineType() const {
 }
 
 VEKQOMUISweepCircleType VEKQOMUISweepPanel::GetCircleType() {
-    // A surface run may have left a type that makes no volume; one that has a radius goes on to have one.
-    if (_volume) {
-        const CircleType type = GetStoredCircleType();
-        const bool hasRadius = type == CircleType::TwoGuidesAndRadius || type == CircleType::CentreAndRadius;
-        SetSubtype(hasRadius ? CircleType::CentreAndRadius : CircleType::CentreAndAngles);
-    }
+    // A surface run may have left a type that makes no volume. The volume combo shows it as its first line, whichever
+    // way the run comes to the circle kind.
+    if (_volume)
+        SetSubtype(VolumeCircleTypes.at(LineOf(VolumeCircleTypes, GetStoredCircleType())));
     return GetStoredCircleType();
 }
 
@@ -121,8 +119,7 @@ void VEKQOMUISweepPanel::BuildLineCombo(VEKDlgFrame* parent) {
 void VEKQOMUISweepPanel::BuildCircleCombo(VEKDlgFrame* parent) {
     VEKDlgCombo* combo = nullptr;
     if (_volume) {
-        const int line = LineOf(VolumeCircleTypes, GetStoredCircleType());
-        SetSubtype(VolumeCircleTypes.at(line));
+        const int line = LineOf(VolumeCircleTypes, GetCircleType());
         combo = AddSubtypeCombo(parent, {"FraComboCircleVol", "LabelComboCircleVol", "ComboCircleVol"},
                                 VolumeCircleKeys, line, &VEKQOMUISweepPanel::CircleSubtypeCB);
     } else {
