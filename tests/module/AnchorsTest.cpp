@@ -75,6 +75,10 @@ TEST_F(Anchors, GivenPointsRideTheGuides) {
         pick Half
         click OK
         expect area Sweep.1 = 4000
+        edit Sweep.1
+        expect widget ComboDirComp value = 0
+        expect widget FittingPoint1 value = Foot
+        expect widget FittingPoint2 value = Half
     )");
 }
 

@@ -54,6 +54,7 @@ TEST_F(Defaults, OKLeavesItsValuesToTheNextRunAndCancelDoesNot) {
 
     TypeValues();
     Play("click OK");
+    EXPECT_THAT(Feature("Sweep.1")->Describe(), testing::HasSubstr("smoothing on SmoothAngle = 2deg"));
     EXPECT_EQ(GetTypedValues(), "30 2 off off");
     EXPECT_THAT(VEKQOMSettings::GetQOMSettings().strings,
                 testing::IsSupersetOf({Pair("QOMSweep.CanonicalShapeDetectionForNonCanonicResult", "Yes"),

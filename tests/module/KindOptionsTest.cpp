@@ -84,6 +84,17 @@ TEST_F(KindOptionsTest, TheOptionalRadiusOutlastsTheUndoOfALaterStep) {
     Take("expect distance Sweep.1 50 0 0 = 20 within 0.03");
 }
 
+TEST_F(KindOptionsTest, ACircleThatAsksForARadiusIsIncompleteWithARadiusOf0) {
+    for (const std::string& run :
+         {Circle(1) + "pick Left; pick Right", Circle(2) + "pick Centre; pick Left; check ButOptionRadius on",
+          Circle(3) + "pick Centre", Circle(5) + "pick Left; pick Floor", Circle(6) + "pick Left; pick Floor",
+          std::string("start volume; click MenuBCirc; choose ComboCircleVol 1; pick Centre")}) {
+        Take(run + "; set FraRadius 0");
+        EXPECT_EQ(Ask("widget OK sensitive"), "no") << run;
+        Take("set FraRadius 25; expect widget OK sensitive = yes; click Cancel");
+    }
+}
+
 TEST_F(KindOptionsTest, TheTypeLockHoldsATrimmedLineSweepToTheTypesThatTrim) {
     Take(Line(6) + "pick Left; pick Drum; pick FarDrum; click OK; host type-lock on");
     Take("edit Sweep.1; expect widget ComboLine lines = 7; expect widget TrimOptionButton2 sensitive = no");

@@ -191,3 +191,23 @@ TEST_F(Panel, AWidgetWaitsForTheInputThatItDependsOn) {
         EXPECT_EQ(Ask("widget " + widget + " sensitive"), "yes") << steps;
     }
 }
+
+TEST_F(Panel, APickedInputIsNamedInTheViewerByTheTitleOfItsLine) {
+    Play(R"(
+        line  Spoke 0 0 0  0 10 0
+        line  Path  0 0 0  100 0 0
+        plane Flat  0 0 0  0 0 1
+        start surface
+        pick Spoke
+        pick Path
+        expect label Profile = yes
+        expect label "Guide curve" = yes
+        expect label "Profile:" = no
+        click MenuBCirc
+        choose ComboCircle 5
+        pick Path
+        pick Flat
+        expect label "Guide curve 1" = yes
+        expect label "Tangency surface" = yes
+    )");
+}
