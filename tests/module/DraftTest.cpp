@@ -214,6 +214,20 @@ TEST_F(DraftSweep, ConeModeExcludesAnglesAtLocationsAndSmoothing) {
     )");
 }
 
+TEST_F(DraftSweep, AConeLeftForAnotherTypeDoesNotComeBackOverTheSmoothingChosenThere) {
+    StartDraft("Rim");
+    Play(R"(
+        click RadBModeCone
+        choose ComboLine 3
+        check SmoothAngleButton on
+        choose ComboLine 5
+        expect widget RadBModeSquare value = on
+        expect widget SmoothAngleButton value = on
+        expect widget SmoothAngleButton sensitive = yes
+    )");
+    EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("draft mode")));
+}
+
 TEST_F(DraftSweep, TheArrowFollowsTheDirectionThroughUndo) {
     StartDraft("Front");
     Play(R"(

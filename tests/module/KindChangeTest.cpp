@@ -102,6 +102,7 @@ TEST_F(KindChangeTest, ASubtypeKeepsNoInputThatItDoesNotRead) {
     // clang-format off
     const Case cases[] = {
         {Line(5) + "pick Left; pick Post; click FraDraftLengthBut1/RadBFromUpTo; pick Floor", "choose ComboLine 0", "limit1"},
+        {Line(5) + "pick Left; pick Post; click RadBModeCone",                                 "choose ComboLine 1", "draft mode"},
         {trimmedDrums + "check TrimOptionButton2 on",                                         "choose ComboLine 4", "trim2"},
     };
     // clang-format on

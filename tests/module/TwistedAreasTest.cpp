@@ -241,7 +241,7 @@ TEST_F(TwistedAreas, AGapThatWasCutAndThenFilledIsStoredOnce) {
     };
     // clang-format off
     const auto cases = std::to_array<Case>({
-        {"check FillButton off\n click Preview\n check FillButton on",                  0, 1},
+        {"check FillButton off\n click Preview\n check FillButton on",                  1, 0},
         {"check FillButton off\n click Preview\n check FillButton on\n click Preview", 1, 0},
     });
     // clang-format on

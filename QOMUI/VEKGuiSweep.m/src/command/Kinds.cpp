@@ -78,6 +78,8 @@ void LeaveDraft(VEKIQOMSweepSegment& sweep) {
     // Only a draft ends on limits; the panel keeps their types for a return to the draft.
     for (int limit = 1; limit <= DraftLimitCount; ++limit)
         sweep.SetDraftLength(limit, {});
+    // Nor has any other type a cone, which would come back with the draft and exclude the smoothing chosen meanwhile.
+    sweep.SetDraftMode(VEKQOMUISweepDraftMode::Unset);
 }
 
 void EnterDraft(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
