@@ -13,16 +13,6 @@ constexpr double MinKept = 5.0 * VEKResolution;
 /// The twisted area of a corner reaches at least this far to either side.
 constexpr double MinCornerReach = 0.05;
 
-bool MovesBackwards(const Row& from, const Row& to) {
-    // A point that stands still, as on the axis of a bend, must not count through rounding.
-    const double slack = ParallelSine * (to.abscissa - from.abscissa) + MinSeparation;
-    const VEKMathVector forward = from.tangent + to.tangent;
-    for (std::size_t column = 0; column < from.points.size(); ++column)
-        if ((to.points[column] - from.points[column]).Dot(forward) < -slack)
-            return true;
-    return false;
-}
-
 /// How far the sweeps before and after a corner run into one another on its inner side.
 double OverlapAt(const Row& before, const Row& after) {
     const VEKMathVector bisector = before.tangent + after.tangent;

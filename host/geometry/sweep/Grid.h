@@ -51,6 +51,9 @@ private:
 /// Rows close enough together for the mesh's tolerance. Fails where the section jumps or turns inside out.
 Rows SampleRows(const Track& track, const Columns& columns);
 
+/// Whether a point of the section goes back against the walk from one row to the next.
+bool MovesBackwards(const Row& from, const Row& to);
+
 /// The longest way that a point goes from one row to another.
 double DistanceBetween(const Row& a, const Row& b);
 

@@ -76,7 +76,10 @@ private:
         const double warp = WarpOf(from, to) / MaxWarp;
         const bool uneven =
             way > MaxJump && std::max(DistanceBetween(from, middle), DistanceBetween(middle, to)) > way * MaxHalfShare;
-        if (uneven || sag > SagGain || warp > WarpGain) {
+        // Facets that move backwards on both sides of the middle lie in a twisted area, which is never meshed; only
+        // a jump is still sought there.
+        const bool twisted = MovesBackwards(from, middle) && MovesBackwards(middle, to);
+        if (uneven || (!twisted && (sag > SagGain || warp > WarpGain))) {
             FillUpTo(middle);
             Add(std::move(middle));
             FillUpTo(to);
@@ -117,6 +120,16 @@ private:
 };
 
 } // namespace
+
+bool MovesBackwards(const Row& from, const Row& to) {
+    // A point that stands still, as on the axis of a bend, must not count through rounding.
+    const double slack = ParallelSine * (to.abscissa - from.abscissa) + MinSeparation;
+    const VEKMathVector forward = from.tangent + to.tangent;
+    for (std::size_t column = 0; column < from.points.size(); ++column)
+        if ((to.points[column] - from.points[column]).Dot(forward) < -slack)
+            return true;
+    return false;
+}
 
 void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns) {
     constexpr std::size_t PlainPoints = 1'500'000;
