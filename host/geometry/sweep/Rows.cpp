@@ -78,8 +78,8 @@ private:
             way > MaxJump && std::max(DistanceBetween(from, middle), DistanceBetween(middle, to)) > way * MaxHalfShare;
         // Facets that move backwards on both sides of the middle lie in a twisted area, which is never meshed; only
         // a jump is still sought there.
-        const bool twisted = MovesBackwards(from, middle) && MovesBackwards(middle, to);
-        if (uneven || (!twisted && (sag > SagGain || warp > WarpGain))) {
+        const auto isTwisted = [&] { return MovesBackwards(from, middle) && MovesBackwards(middle, to); };
+        if (uneven || ((sag > SagGain || warp > WarpGain) && !isTwisted())) {
             FillUpTo(middle);
             Add(std::move(middle));
             FillUpTo(to);
