@@ -29,12 +29,18 @@ void VEKBoxTree::Build(std::span<Node> leaves) {
         _nodes.push_back(leaves.front());
         return;
     }
+    // Written out rather than with VEKMathBox::Add: this loop runs over every item at each level of the tree.
     VEKMathBox whole;
     VEKMathBox centres;
     for (const Node& leaf : leaves) {
-        whole.Add(leaf.box.low);
-        whole.Add(leaf.box.high);
-        centres.Add(leaf.box.GetCenter());
+        const VEKMathBox& box = leaf.box;
+        for (double VEKMathVector::*axis : {&VEKMathVector::x, &VEKMathVector::y, &VEKMathVector::z}) {
+            whole.low.*axis = std::min(whole.low.*axis, box.low.*axis);
+            whole.high.*axis = std::max(whole.high.*axis, box.high.*axis);
+            const double centre = (box.low.*axis + box.high.*axis) / 2.0;
+            centres.low.*axis = std::min(centres.low.*axis, centre);
+            centres.high.*axis = std::max(centres.high.*axis, centre);
+        }
     }
     _nodes.push_back({whole, 0, static_cast<std::uint32_t>(2 * leaves.size() - 1)});
 

@@ -3,6 +3,8 @@
 
 #include "geometry/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,9 +18,10 @@ public:
     /// Calls visit(item) for each item whose box meets a box, a plane or a line.
     template <class Shape, class Visit>
     void ForEachMeeting(const Shape& shape, Visit visit) const {
+        const auto meetsShape = MeetingTest(shape);
         for (std::size_t index = 0; index < _nodes.size();) {
             const Node& node = _nodes[index];
-            const bool meets = node.box.Meets(shape);
+            const bool meets = meetsShape(node.box);
             if (meets && node.IsLeaf())
                 visit(std::size_t{node.item});
             index += meets ? 1 : node.size;
@@ -45,6 +48,26 @@ private:
     };
 
     void Build(std::span<Node> leaves);
+
+    // The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches, with
+    // what stays the same from box to box worked out once.
+    static auto MeetingTest(const VEKMathBox& shape) {
+        return [&shape](const VEKMathBox& box) {
+            return !(box.low.x > shape.high.x || box.low.y > shape.high.y || box.low.z > shape.high.z ||
+                     shape.low.x > box.high.x || shape.low.y > box.high.y || shape.low.z > box.high.z);
+        };
+    }
+    static auto MeetingTest(const VEKMathPlane& shape) {
+        const VEKMathVector& normal = shape.GetNormal();
+        const VEKMathVector slope{std::max(normal.x, -normal.x), std::max(normal.y, -normal.y),
+                                  std::max(normal.z, -normal.z)};
+        return [&shape, slope](const VEKMathBox& box) {
+            return std::abs(shape.SignedDistanceTo(box.GetCenter())) <= slope.Dot(box.high - box.low) / 2.0;
+        };
+    }
+    static auto MeetingTest(const VEKMathLine& shape) {
+        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
+    }
 
     template <class Bound, class Visit>
     void Descend(std::size_t index, Bound& bound, Visit& visit, double& least) const {

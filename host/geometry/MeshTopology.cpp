@@ -2,6 +2,8 @@
 #include "geometry/MeshTopology.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -89,22 +91,56 @@ std::vector<std::uint32_t> FindPieces(const VEKMesh& mesh) {
 } // namespace
 
 std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
-    std::vector<VEKMathBox> boxes;
-    boxes.reserve(points.size());
-    for (const VEKMathPoint& point : points)
-        boxes.push_back({point, point});
-    const VEKBoxTree tree(boxes);
+    // The points are filed in cells twice the resolution wide, so that those within the resolution of a point lie in
+    // the one or two cells that its neighbourhood reaches along each axis. A table of the cells finds them in constant
+    // time, where building a tree over all the points would cost more than the whole search.
+    constexpr double CellSize = 2.0 * VEKResolution;
+    using Cell = std::array<std::int64_t, 3>;
+    const auto cellOf = [](const VEKMathPoint& point) {
+        const auto along = [](double value) { return static_cast<std::int64_t>(std::floor(value / CellSize)); };
+        return Cell{along(point.x), along(point.y), along(point.z)};
+    };
+    constexpr std::uint32_t None = UINT32_MAX;
+    constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
+    constexpr int Bits = 64;
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * points.size())
+        ++bits;
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    // Each slot holds the last point filed in its cell, which tells the cell; the others of the cell are linked
+    // through `next`.
+    std::vector<std::uint32_t> table(mask + 1, None);
+    const auto slotOf = [&](const Cell& cell) -> std::uint32_t& {
+        const std::uint64_t mixed = static_cast<std::uint64_t>(cell[0]) * 73856093ULL ^
+                                    static_cast<std::uint64_t>(cell[1]) * 19349663ULL ^
+                                    static_cast<std::uint64_t>(cell[2]) * 83492791ULL;
+        std::size_t index = static_cast<std::size_t>((mixed * Spreader) >> (Bits - bits));
+        while (table[index] != None && cellOf(points[table[index]]) != cell)
+            index = (index + 1) & mask;
+        return table[index];
+    };
+    std::vector<std::uint32_t> next(points.size(), None);
+    for (std::uint32_t index = 0; index < points.size(); ++index) {
+        std::uint32_t& first = slotOf(cellOf(points[index]));
+        next[index] = first;
+        first = index;
+    }
 
     constexpr std::uint32_t Unwelded = UINT32_MAX;
+    const VEKMathVector reach{VEKResolution, VEKResolution, VEKResolution};
     std::vector<std::uint32_t> welded(points.size(), Unwelded);
     for (std::uint32_t index = 0; index < points.size(); ++index) {
         if (welded[index] != Unwelded)
             continue;
         welded[index] = index;
-        tree.ForEachMeeting(boxes[index].Inflated(VEKResolution), [&](std::size_t other) {
-            if (welded[other] == Unwelded && points[other].DistanceTo(points[index]) < VEKResolution)
-                welded[other] = index;
-        });
+        const Cell low = cellOf(points[index] - reach);
+        const Cell high = cellOf(points[index] + reach);
+        for (Cell cell = low; cell[0] <= high[0]; ++cell[0])
+            for (cell[1] = low[1]; cell[1] <= high[1]; ++cell[1])
+                for (cell[2] = low[2]; cell[2] <= high[2]; ++cell[2])
+                    for (std::uint32_t other = slotOf(cell); other != None; other = next[other])
+                        if (welded[other] == Unwelded && points[other].DistanceTo(points[index]) < VEKResolution)
+                            welded[other] = index;
     }
     return welded;
 }
