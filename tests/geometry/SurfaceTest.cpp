@@ -1,5 +1,6 @@
 // Planes, extrusions and meshes. A mesh must answer as the extrusion that it was taken from does, within its sag.
 #include "Shapes.h"
+#include "geometry/MeshTopology.h"
 
 using namespace shapes;
 using testing::ElementsAre;
@@ -110,6 +111,15 @@ TEST(Surface, PlanesMeetInALineCentredOnTheCuttingOrigin) {
 TEST(Mesh, ExtrusionKeepsItsAreaAtAnyScale) {
     for (const double radius : {0.1, 10.0, 1e6})
         EXPECT_NEAR(VEKCreateExtrusion(Arc(radius), Up)->GetMesh().GetArea() / (40 * VEKPI * radius), 1, 0.001);
+}
+
+TEST(Mesh, WeldTakesEachPointToTheFirstWithinTheResolution) {
+    // Pairs straddle the borders of the weld's cells, on both sides of zero and far out; a point near one that is
+    // already taken keeps its own.
+    const std::vector<VEKMathPoint> points = {{0.0019, 0, 0},           {0.0021, 0, 0},   {-0.0004, 0, 0},
+                                              {0.0004, 0, 0},           {0.0011, 0, 0},   {5, -3, 1e6},
+                                              {5, -2.9991, 1e6 - 1e-4}, {5, -2.9989, 1e6}};
+    EXPECT_THAT(VEKWeld(points), ElementsAre(0, 0, 2, 2, 0, 5, 5, 7));
 }
 
 TEST(Mesh, VolumeAddsPiecesThatTurnOppositeWays) {
