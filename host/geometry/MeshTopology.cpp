@@ -109,19 +109,23 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
     const std::size_t mask = (std::size_t{1} << bits) - 1;
     // Each slot holds the last point filed in its cell, which tells the cell; the others of the cell are linked
     // through `next`.
+    std::vector<Cell> cells;
+    cells.reserve(points.size());
+    for (const VEKMathPoint& point : points)
+        cells.push_back(cellOf(point));
     std::vector<std::uint32_t> table(mask + 1, None);
     const auto slotOf = [&](const Cell& cell) -> std::uint32_t& {
         const std::uint64_t mixed = static_cast<std::uint64_t>(cell[0]) * 73856093ULL ^
                                     static_cast<std::uint64_t>(cell[1]) * 19349663ULL ^
                                     static_cast<std::uint64_t>(cell[2]) * 83492791ULL;
         std::size_t index = static_cast<std::size_t>((mixed * Spreader) >> (Bits - bits));
-        while (table[index] != None && cellOf(points[table[index]]) != cell)
+        while (table[index] != None && cells[table[index]] != cell)
             index = (index + 1) & mask;
         return table[index];
     };
     std::vector<std::uint32_t> next(points.size(), None);
     for (std::uint32_t index = 0; index < points.size(); ++index) {
-        std::uint32_t& first = slotOf(cellOf(points[index]));
+        std::uint32_t& first = slotOf(cells[index]);
         next[index] = first;
         first = index;
     }
