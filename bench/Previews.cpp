@@ -1,4 +1,5 @@
-// Previews. To reach: 16 ms for each example (8 ms for line-canopy), and a guide of 1,000 edges in at most 12 times that of 100.
+// Previews. To reach: 16 ms for each example (8 ms for line-canopy), and a guide of 1,000 edges in at most 12 times
+// that of 100.
 #include "Session.h"
 
 #include <fstream>
