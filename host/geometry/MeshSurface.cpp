@@ -18,6 +18,14 @@ struct CutEnd {
     VEKSurfacePoint place;
 };
 
+/// Two points this far apart, in place or in normal, are never both the same point as a third one: a trace that holds
+/// them keeps two points, however its other points fall.
+bool AreApart(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
+    constexpr double Margin = 2.5;
+    return (a.point - b.point).SquareNorm() > Margin * Margin * VEKResolution * VEKResolution ||
+           (a.normal - b.normal).SquareNorm() > Margin * Margin * VEKCornerAngle * VEKCornerAngle;
+}
+
 class MeshSurface final : public VEKSurface {
 public:
     explicit MeshSurface(VEKMesh mesh) : _mesh(std::move(mesh)) {}
@@ -101,6 +109,33 @@ public:
                 traces.push_back(std::move(trace));
         }
         return traces;
+    }
+
+    bool Meets(const VEKMathPlane& plane) const override {
+        // The segments are those that Cut finds, in its order, up to the first that surely makes a trace. Planes that
+        // meet the mesh only in specks are left to Cut, which decides whether they are traces.
+        const std::vector<Triangle>& welded = GetWeldedTriangles();
+        std::unordered_set<std::uint64_t> edgesInPlane;
+        const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
+            const auto segment = CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane);
+            cuts = cuts || segment;
+            return segment && AreApart((*segment)[0].place, (*segment)[1].place);
+        };
+        // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
+        // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
+        bool cuts = false;
+        if (_lastMeeting < welded.size() && StraddlesClearly(welded[_lastMeeting], plane) &&
+            cutsApart(_lastMeeting, cuts))
+            return true;
+        bool found = false;
+        cuts = false;
+        GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
+            if (!found && cutsApart(triangle, cuts)) {
+                found = true;
+                _lastMeeting = triangle;
+            }
+        });
+        return found || (cuts && !Cut(plane).empty());
     }
 
     const std::vector<VEKWire_var>& GetBoundary() const override {
@@ -217,6 +252,19 @@ private:
         return std::array{ends[0], ends[1]};
     }
 
+    /// Whether the plane passes between the vertices, each of them further from it than the resolution.
+    bool StraddlesClearly(const Triangle& vertices, const VEKMathPlane& plane) const {
+        bool above = false;
+        bool below = false;
+        for (const std::uint32_t vertex : vertices) {
+            const double height = plane.SignedDistanceTo(_mesh.points[vertex]);
+            if (std::abs(height) <= VEKResolution)
+                return false;
+            (height > 0.0 ? above : below) = true;
+        }
+        return above && below;
+    }
+
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
             std::vector<VEKMathBox> boxes;
@@ -253,6 +301,7 @@ private:
     mutable std::vector<std::uint32_t> _welded;
     mutable std::vector<Triangle> _weldedTriangles;
     mutable std::size_t _lastCutSize = 0;
+    mutable std::size_t _lastMeeting = SIZE_MAX;
     mutable std::optional<std::vector<VEKWire_var>> _boundary;
 };
 

@@ -38,6 +38,10 @@ public:
         return {VEKSurfaceTrace{{{middle - reach, normal}, {middle + reach, normal}}}};
     }
 
+    bool Meets(const VEKMathPlane& plane) const override {
+        return plane.GetNormal().Cross(_plane.GetNormal()).Norm() > Parallel;
+    }
+
     const std::vector<VEKWire_var>& GetBoundary() const override { return _boundary; }
     const VEKMesh& GetMesh() const override { return _mesh; }
 

@@ -47,6 +47,8 @@ public:
     /// Where a plane cuts the surface. An infinite plane gives a two-point trace that reaches far to both sides of
     /// the cutting plane's origin. A cutting plane within the resolution of the surface's border still cuts it.
     virtual std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const = 0;
+    /// Whether the plane cuts the surface, as Cut answers it; often much cheaper, since one trace is enough to know.
+    virtual bool Meets(const VEKMathPlane& plane) const { return !Cut(plane).empty(); }
     /// The closed wires that bound the surface; none for an infinite plane or a closed surface.
     virtual const std::vector<VEKWire_var>& GetBoundary() const = 0;
     /// The surface as triangles; empty for an infinite plane.

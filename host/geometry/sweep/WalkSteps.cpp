@@ -123,7 +123,7 @@ std::optional<Walk::Miss> Walk::CrossCurves(Station& station, const Station* fro
 
 std::optional<Walk::Miss> Walk::CrossSurfaces(const Station& station) const {
     for (const VEKSweepInput& surface : _crossed.surfaces)
-        if (SurfaceOf(surface).Cut(station.GetPlane()).empty())
+        if (!SurfaceOf(surface).Meets(station.GetPlane()))
             return Miss{&surface, station.origin};
     return std::nullopt;
 }
