@@ -2,6 +2,7 @@
 #include "geometry/sweep/Touches.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace VEKSweeping {
@@ -20,6 +21,19 @@ VEKSurfacePoint Between(const VEKSurfacePoint& from, const VEKSurfacePoint& to, 
     const VEKMathDirection normal = VEKInterpolate(from.normal, to.normal, share).Normalized();
     const double rise = share * (1.0 - share) * SpreadOf(from, to) / 2.0;
     return {VEKInterpolate(from.point, to.point, share) + normal * rise, normal};
+}
+
+/// The least and the most that a vector's dot product with a direction in a box can be.
+std::pair<double, double> DotBounds(const VEKMathVector& vector, const VEKMathBox& directions) {
+    double least = 0.0;
+    double most = 0.0;
+    for (const auto& [value, low, high] : {std::tuple{vector.x, directions.low.x, directions.high.x},
+                                           std::tuple{vector.y, directions.low.y, directions.high.y},
+                                           std::tuple{vector.z, directions.low.z, directions.high.z}}) {
+        least += std::min(value * low, value * high);
+        most += std::max(value * low, value * high);
+    }
+    return {least, most};
 }
 
 void AddFoot(std::vector<VEKSurfacePoint>& trace, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
@@ -43,36 +57,118 @@ Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEK
             const VEKSurfacePoint flat{point, Across(normal, station.tangent).Normalized()};
             AddFoot(trace, flat, focus);
             trace.push_back(flat);
+            _reach = std::max(_reach, point.Norm());
         }
+    }
+}
+
+template <class Function>
+void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
+                        const Function& function, std::vector<Touch>& zeros) const {
+    double value = function(trace[first]);
+    for (std::size_t index = first + 1; index <= last; ++index) {
+        const VEKSurfacePoint& from = trace[index - 1];
+        const VEKSurfacePoint& to = trace[index];
+        const double next = function(to);
+        const double start = std::exchange(value, next);
+        const bool startsAtZero = std::abs(start) < MinSeparation;
+        const bool endsAtZero = std::abs(next) < MinSeparation;
+        if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
+            continue;
+        const auto along = [&](double share) { return function(Between(from, to, share)); };
+        const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
+        const VEKSurfacePoint zero = Between(from, to, share);
+        const Touch* twin = FindNearest(zeros, zero.point);
+        if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution)
+            zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
     }
 }
 
 std::vector<Touch> Outline::FindZeros(const std::function<double(const VEKSurfacePoint&)>& function) const {
     std::vector<Touch> zeros;
-    for (const std::vector<VEKSurfacePoint>& trace : _traces) {
-        double last = function(trace.front());
-        for (std::size_t index = 1; index < trace.size(); ++index) {
-            const VEKSurfacePoint& from = trace[index - 1];
-            const VEKSurfacePoint& to = trace[index];
-            const double next = function(to);
-            const double first = std::exchange(last, next);
-            const bool startsAtZero = std::abs(first) < MinSeparation;
-            const bool endsAtZero = std::abs(next) < MinSeparation;
-            if (startsAtZero == endsAtZero && (startsAtZero || first * next > 0.0))
-                continue;
-            const auto along = [&](double share) { return function(Between(from, to, share)); };
-            const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, first, 1.0, next));
-            const VEKSurfacePoint zero = Between(from, to, share);
-            const Touch* twin = FindNearest(zeros, zero.point);
-            if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution)
-                zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
-        }
-    }
+    for (const std::vector<VEKSurfacePoint>& trace : _traces)
+        ScanEdges(trace, 0, trace.size() - 1, function, zeros);
     return zeros;
 }
 
+void Outline::BuildRuns() const {
+    // Short runs, since a run that holds a touch is scanned point by point.
+    constexpr std::size_t RunEdges = 8;
+    _runs.resize(_traces.size());
+    for (std::size_t index = 0; index < _traces.size(); ++index) {
+        const std::vector<VEKSurfacePoint>& trace = _traces[index];
+        RunTree& tree = _runs[index];
+        const std::size_t edges = trace.size() - 1;
+        tree.leaves = 1;
+        while (tree.leaves * RunEdges < edges)
+            tree.leaves *= 2;
+        tree.nodes.assign(2 * tree.leaves, Run{});
+        for (std::size_t leaf = 0; leaf * RunEdges < edges; ++leaf) {
+            Run& run = tree.nodes[tree.leaves + leaf];
+            run.first = leaf * RunEdges;
+            run.last = std::min(run.first + RunEdges, edges);
+            for (std::size_t point = run.first; point <= run.last; ++point) {
+                const auto& [place, normal] = trace[point];
+                const double beyond = (place - trace[run.first].point).Dot(normal);
+                run.normals.Add(normal);
+                run.low = std::min(run.low, beyond);
+                run.high = std::max(run.high, beyond);
+            }
+        }
+        // A parent measures from its first child's first point; the second child's distances move by how far its own
+        // first point lies beyond that, along normals within its box.
+        for (std::size_t node = tree.leaves - 1; node > 0; --node) {
+            const Run& left = tree.nodes[2 * node];
+            const Run& right = tree.nodes[2 * node + 1];
+            Run& run = tree.nodes[node];
+            if (left.normals.IsEmpty())
+                continue;
+            run = left;
+            if (right.normals.IsEmpty())
+                continue;
+            run.normals.Add(right.normals.low);
+            run.normals.Add(right.normals.high);
+            const VEKMathVector shift = trace[right.first].point - trace[left.first].point;
+            const auto [least, most] = DotBounds(shift, right.normals);
+            run.low = std::min(run.low, right.low + least);
+            run.high = std::max(run.high, right.high + most);
+            run.last = right.last;
+        }
+    }
+}
+
+template <class Function>
+void Outline::ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoint& from, double margin,
+                           const Function& function, std::vector<Touch>& zeros) const {
+    const RunTree& tree = _runs[trace];
+    const Run& run = tree.nodes[node];
+    if (run.normals.IsEmpty())
+        return;
+    // The lines from the point touch nowhere in a run whose points all lie clearly on one side of them.
+    const auto [least, most] = DotBounds(_traces[trace][run.first].point - from, run.normals);
+    if (run.low + least > margin || run.high + most < -margin)
+        return;
+    if (node >= tree.leaves)
+        return ScanEdges(_traces[trace], run.first, run.last, function, zeros);
+    ScanTouching(trace, 2 * node, from, margin, function, zeros);
+    ScanTouching(trace, 2 * node + 1, from, margin, function, zeros);
+}
+
 std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
-    std::vector<Touch> touches = FindZeros([&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); });
+    const auto function = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
+    std::vector<Touch> touches;
+    // One search is cheaper as a plain scan than building the runs for it.
+    if (++_tangentSearches == 1) {
+        for (const std::vector<VEKSurfacePoint>& trace : _traces)
+            ScanEdges(trace, 0, trace.size() - 1, function, touches);
+    } else {
+        if (_runs.empty())
+            BuildRuns();
+        // Beyond the rounding of the bounds, which is far below this.
+        const double margin = MinSeparation + 1e-9 * (1.0 + _reach + from.Norm());
+        for (std::size_t trace = 0; trace < _traces.size(); ++trace)
+            ScanTouching(trace, 1, from, margin, function, touches);
+    }
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < MinTangentLength; });
     return touches;
 }

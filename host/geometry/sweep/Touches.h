@@ -28,7 +28,34 @@ public:
     std::size_t CountPoints() const;
 
 private:
+    /// Bounds over a run of a trace's points: the box of their normals, and how far each lies, along its own normal,
+    /// beyond the run's first point.
+    struct Run {
+        VEKMathBox normals;
+        double low = HUGE_VAL;
+        double high = -HUGE_VAL;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    /// Each trace's runs as a complete binary tree, a node's children at twice its index and the next, the root at 1.
+    struct RunTree {
+        std::vector<Run> nodes;
+        std::size_t leaves = 0;
+    };
+
+    template <class Function>
+    void ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
+                   const Function& function, std::vector<Touch>& zeros) const;
+    template <class Function>
+    void ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoint& from, double margin,
+                      const Function& function, std::vector<Touch>& zeros) const;
+    void BuildRuns() const;
+
     std::vector<std::vector<VEKSurfacePoint>> _traces;
+    /// Built for an outline that is asked for tangents more than once.
+    mutable std::vector<RunTree> _runs;
+    mutable int _tangentSearches = 0;
+    double _reach = 0.0;
 };
 
 /// The outline at a station, kept for the other solutions when the station is one of the walk's.
