@@ -65,6 +65,7 @@ TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
     };
     for (const auto& [name, wire, plane, lengths, closed] : cases) {
         std::vector<double> found;
+        EXPECT_EQ(Extrude(wire)->Meets(plane), !lengths.empty()) << name;
         for (const VEKSurfaceTrace& trace : Extrude(wire)->Cut(plane)) {
             found.push_back(LengthOf(trace));
             EXPECT_EQ(trace.closed, closed) << name;
@@ -73,6 +74,23 @@ TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
         }
         EXPECT_THAT(found, AreNumbers(lengths, 0.02)) << name;
     }
+}
+
+TEST_P(BoundedSurface, MeetsAPlaneJustWhereItCutsIt) {
+    // Planes a little apart as a walk asks them, over the ends and along the side, grazing within the resolution and
+    // beyond it, and one far away after each, where the last answer says nothing.
+    const VEKSurface_var cylinder = Extrude(Arc(10));
+    std::vector<VEKMathPlane> planes;
+    for (const double offset : {-0.0011, -0.0009, 0.0, 0.3, 0.7}) {
+        planes.push_back({{0, 0, offset}, VEKMathK});
+        planes.push_back({{0, 0, 20.0 - offset}, VEKMathK});
+        planes.push_back({{10.0 - offset, 0, 0}, VEKMathI});
+        planes.push_back({{0, 0, 20.0 - offset}, {0.001, 0, 1}});
+        planes.push_back({{0, 0, 1e3}, VEKMathK});
+    }
+    for (const VEKMathPlane& plane : planes)
+        EXPECT_EQ(cylinder->Meets(plane), !cylinder->Cut(plane).empty())
+            << plane.GetOrigin().x << " " << plane.GetOrigin().z;
 }
 
 TEST_P(BoundedSurface, BoundaryIsSplitAtItsCornersOnly) {

@@ -1,0 +1,64 @@
+// The tangents from a point to an outline: a search that leaves out what cannot touch must find what a scan of every
+// point finds, in the same order.
+#include "geometry/sweep/Touches.h"
+#include "Shapes.h"
+#include "geometry/Body.h"
+
+using namespace shapes;
+
+namespace {
+
+using namespace VEKSweeping;
+
+constexpr double MinTangentLength = 0.05;
+
+/// Every touch of the lines from a point, by the scan of all points.
+std::vector<Touch> ScanTangents(const Outline& outline, const VEKMathPoint& from) {
+    std::vector<Touch> touches =
+        outline.FindZeros([&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); });
+    std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < MinTangentLength; });
+    return touches;
+}
+
+TEST(Outline, TangentsAreThoseOfAScanOfEveryPoint) {
+    // An ellipse cut slantwise from a meshed cylinder, and a wavy open strip cut across; the points lie outside,
+    // inside, on the outline and just beside it, far and near.
+    const VEKSurface_var cylinder = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 20})->GetMesh());
+    const VEKSurface_var strip = VEKCreateMeshSurface(
+        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 20})
+            ->GetMesh());
+    const struct {
+        const char* name;
+        VEKSurface_var surface;
+        VEKMathDirection tangent;
+    } cases[] = {
+        {"ellipse", cylinder, VEKMathVector{0.3, 0.2, 1}.Normalized()},
+        {"wave", strip, VEKMathK},
+    };
+    for (const auto& [name, surface, tangent] : cases) {
+        const VEKSweepInput input{VEKBody::FromSurface(surface), "Surface"};
+        const Station station{0.0, {0, 0, 10}, tangent};
+        const Outline outline(input, station, station.origin);
+        std::vector<VEKMathPoint> froms = outline.Spread(40);
+        for (const VEKMathPoint& on : outline.Spread(12))
+            for (const double scale : {0.0, 0.5, 0.99999, 1.00001, 1.5, 40.0})
+                froms.push_back(station.origin + (on - station.origin) * scale);
+        std::size_t found = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const VEKMathPoint& from : froms) {
+                const std::vector<Touch> touches = outline.FindTangents(from);
+                const std::vector<Touch> expected = ScanTangents(outline, from);
+                ASSERT_EQ(touches.size(), expected.size()) << name;
+                for (std::size_t index = 0; index < touches.size(); ++index) {
+                    EXPECT_EQ(touches[index].point, expected[index].point) << name;
+                    EXPECT_EQ(touches[index].normal, expected[index].normal) << name;
+                    EXPECT_EQ(touches[index].bulge, expected[index].bulge) << name;
+                }
+                found += touches.size();
+            }
+        }
+        EXPECT_GT(found, froms.size() / 2) << name;
+    }
+}
+
+} // namespace
