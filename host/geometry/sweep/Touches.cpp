@@ -2,7 +2,6 @@
 #include "geometry/sweep/Touches.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace VEKSweeping {
@@ -25,15 +24,12 @@ VEKSurfacePoint Between(const VEKSurfacePoint& from, const VEKSurfacePoint& to, 
 
 /// The least and the most that a vector's dot product with a direction in a box can be.
 std::pair<double, double> DotBounds(const VEKMathVector& vector, const VEKMathBox& directions) {
-    double least = 0.0;
-    double most = 0.0;
-    for (const auto& [value, low, high] : {std::tuple{vector.x, directions.low.x, directions.high.x},
-                                           std::tuple{vector.y, directions.low.y, directions.high.y},
-                                           std::tuple{vector.z, directions.low.z, directions.high.z}}) {
-        least += std::min(value * low, value * high);
-        most += std::max(value * low, value * high);
-    }
-    return {least, most};
+    const auto least = [](double value, double low, double high) { return std::min(value * low, value * high); };
+    const auto most = [](double value, double low, double high) { return std::max(value * low, value * high); };
+    const VEKMathVector& low = directions.low;
+    const VEKMathVector& high = directions.high;
+    return {least(vector.x, low.x, high.x) + least(vector.y, low.y, high.y) + least(vector.z, low.z, high.z),
+            most(vector.x, low.x, high.x) + most(vector.y, low.y, high.y) + most(vector.z, low.z, high.z)};
 }
 
 void AddFoot(std::vector<VEKSurfacePoint>& trace, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
