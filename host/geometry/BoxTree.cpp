@@ -3,6 +3,13 @@
 
 #include <algorithm>
 
+/// An item as the build sorts it: twice the centre of its box, which orders the items along an axis as the centre
+/// does, and is worked out once rather than at every level.
+struct VEKBoxTree::Entry {
+    VEKMathVector sum;
+    std::uint32_t item;
+};
+
 namespace {
 
 double VEKMathVector::*LongestAxis(const VEKMathBox& box) {
@@ -12,42 +19,49 @@ double VEKMathVector::*LongestAxis(const VEKMathBox& box) {
     return size.y >= size.z ? &VEKMathVector::y : &VEKMathVector::z;
 }
 
+VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
+    return {
+        {std::min(first.low.x, second.low.x), std::min(first.low.y, second.low.y), std::min(first.low.z, second.low.z)},
+        {std::max(first.high.x, second.high.x), std::max(first.high.y, second.high.y),
+         std::max(first.high.z, second.high.z)}};
+}
+
 } // namespace
 
 VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes) {
-    std::vector<Node> leaves;
-    leaves.reserve(boxes.size());
+    if (boxes.empty())
+        return;
+    std::vector<Entry> entries;
+    entries.reserve(boxes.size());
     for (const VEKMathBox& box : boxes)
-        leaves.push_back({box, static_cast<std::uint32_t>(leaves.size())});
-    _nodes.reserve(2 * leaves.size());
-    if (!leaves.empty())
-        Build(leaves);
+        entries.push_back({box.low + box.high, static_cast<std::uint32_t>(entries.size())});
+    _nodes.resize(2 * boxes.size() - 1);
+    Build(entries, boxes, 0);
 }
 
-void VEKBoxTree::Build(std::span<Node> leaves) {
-    if (leaves.size() == 1) {
-        _nodes.push_back(leaves.front());
+void VEKBoxTree::Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index) {
+    Node& node = _nodes[index];
+    if (entries.size() == 1) {
+        node = {boxes[entries.front().item], entries.front().item};
         return;
     }
-    // Written out rather than with VEKMathBox::Add: this loop runs over every item at each level of the tree.
-    VEKMathBox whole;
-    VEKMathBox centres;
-    for (const Node& leaf : leaves) {
-        const VEKMathBox& box = leaf.box;
-        for (double VEKMathVector::*axis : {&VEKMathVector::x, &VEKMathVector::y, &VEKMathVector::z}) {
-            whole.low.*axis = std::min(whole.low.*axis, box.low.*axis);
-            whole.high.*axis = std::max(whole.high.*axis, box.high.*axis);
-            const double centre = (box.low.*axis + box.high.*axis) / 2.0;
-            centres.low.*axis = std::min(centres.low.*axis, centre);
-            centres.high.*axis = std::max(centres.high.*axis, centre);
-        }
+    // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last
+    // bit, since it only shifts their exponents.
+    VEKMathBox sums;
+    for (const Entry& entry : entries) {
+        sums.low = {std::min(sums.low.x, entry.sum.x), std::min(sums.low.y, entry.sum.y),
+                    std::min(sums.low.z, entry.sum.z)};
+        sums.high = {std::max(sums.high.x, entry.sum.x), std::max(sums.high.y, entry.sum.y),
+                     std::max(sums.high.z, entry.sum.z)};
     }
-    _nodes.push_back({whole, 0, static_cast<std::uint32_t>(2 * leaves.size() - 1)});
-
-    const std::size_t half = leaves.size() / 2;
-    std::ranges::nth_element(leaves, leaves.begin() + half, {}, [axis = LongestAxis(centres)](const Node& leaf) {
-        return leaf.box.low.*axis + leaf.box.high.*axis;
-    });
-    Build(leaves.first(half));
-    Build(leaves.subspan(half));
+    const std::size_t half = entries.size() / 2;
+    std::ranges::nth_element(entries, entries.begin() + half, {},
+                             [axis = LongestAxis(sums)](const Entry& entry) { return entry.sum.*axis; });
+    // The first child follows its parent, and its subtree holds 2 * half - 1 nodes.
+    const std::size_t second = index + 2 * half;
+    Build(entries.first(half), boxes, index + 1);
+    Build(entries.subspan(half), boxes, second);
+    // The union of the children's boxes is that of all the items below, as minima and maxima are exact.
+    _nodes[index] = {Union(_nodes[index + 1].box, _nodes[second].box), 0,
+                     static_cast<std::uint32_t>(2 * entries.size() - 1)};
 }

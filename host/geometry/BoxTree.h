@@ -47,7 +47,9 @@ private:
         bool IsLeaf() const { return size == 1; }
     };
 
-    void Build(std::span<Node> leaves);
+    struct Entry;
+    /// Fills the subtree whose root is at the index with the entries, which it reorders.
+    void Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index);
 
     // The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches, with
     // what stays the same from box to box worked out once.
