@@ -12,12 +12,6 @@ using Weights = std::array<double, 3>;
 
 constexpr double Parallel = 1e-9;
 
-/// One end of the segment in which a plane cuts a triangle, keyed by the edge or vertex that it lies on.
-struct CutEnd {
-    std::uint64_t key;
-    VEKSurfacePoint place;
-};
-
 /// Two points this far apart, in place or in normal, are never both the same point as a third one: a trace that holds
 /// them keeps two points, however its other points fall.
 bool AreApart(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
@@ -87,18 +81,15 @@ public:
         std::unordered_set<std::uint64_t> edgesInPlane;
         const std::vector<Triangle>& welded = GetWeldedTriangles();
         GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
-            if (const auto segment = CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane)) {
-                for (const CutEnd& end : *segment) {
-                    keys.push_back(end.key);
-                    places.push_back(end.place);
-                }
-            }
+            CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane, keys, places);
         });
 
         _lastCutSize = keys.size();
         std::vector<VEKSurfaceTrace> traces;
         for (const VEKChain& chain : VEKChainLinks(keys)) {
             VEKSurfaceTrace trace;
+            // Each link's far end is where the next one starts, and so is mostly left out.
+            trace.points.reserve(chain.entries.size() + 1);
             for (const std::size_t entry : chain.entries) {
                 trace.Extend(places[entry]);
                 trace.Extend(places[entry ^ 1]);
@@ -116,10 +107,15 @@ public:
         // meet the mesh only in specks are left to Cut, which decides whether they are traces.
         const std::vector<Triangle>& welded = GetWeldedTriangles();
         std::unordered_set<std::uint64_t> edgesInPlane;
+        std::vector<std::uint64_t> keys;
+        std::vector<VEKSurfacePoint> places;
         const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
-            const auto segment = CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane);
+            keys.clear();
+            places.clear();
+            const bool segment =
+                CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane, keys, places);
             cuts = cuts || segment;
-            return segment && AreApart((*segment)[0].place, (*segment)[1].place);
+            return segment && AreApart(places[0], places[1]);
         };
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
@@ -209,7 +205,9 @@ private:
             return VEKSurfacePoint{from + chord * share + normal * (share * (1.0 - share) * spread / 2.0), normal};
         };
         double share = linear;
-        double height = plane.SignedDistanceTo(at(share).point);
+        // The last place tried is the answer, so it is kept rather than worked out again.
+        VEKSurfacePoint place = at(share);
+        double height = plane.SignedDistanceTo(place.point);
         for (int iteration = 0; iteration < 3 && std::abs(height) > 1e-12; ++iteration) {
             const double slope =
                 (heights[next] - heights[side]) +
@@ -217,39 +215,55 @@ private:
             if (std::abs(slope) < 1e-12)
                 break;
             share = std::clamp(share - height / slope, 0.0, 1.0);
-            height = plane.SignedDistanceTo(at(share).point);
+            place = at(share);
+            height = plane.SignedDistanceTo(place.point);
         }
-        return at(share);
+        return place;
     }
 
-    /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once.
-    std::optional<std::array<CutEnd, 2>> CutTriangle(const Triangle& triangle, const Triangle& vertices,
-                                                     const VEKMathPlane& plane,
-                                                     std::unordered_set<std::uint64_t>& edgesInPlane) const {
+    /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once. The ends
+    /// are placed only once the triangle is known to give a segment.
+    bool CutTriangle(const Triangle& triangle, const Triangle& vertices, const VEKMathPlane& plane,
+                     std::unordered_set<std::uint64_t>& edgesInPlane, std::vector<std::uint64_t>& keys,
+                     std::vector<VEKSurfacePoint>& places) const {
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
-            return std::nullopt;
+            return false;
         std::array<double, 3> heights{};
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const double height = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
             heights[corner] = std::abs(height) <= VEKResolution ? 0.0 : height;
         }
 
-        std::array<CutEnd, 3> ends{};
+        // The sides whose ends there are, and whether each is at the side's first corner or across the side.
+        std::array<std::size_t, 2> sides{};
+        std::array<bool, 2> atCorner{};
         std::size_t count = 0;
         for (std::size_t side = 0; side < 3; ++side) {
             const std::size_t next = (side + 1) % 3;
-            const std::uint64_t edge = VEKEdgeKey(vertices[side], vertices[next]);
             const bool edgeInPlane = heights[side] == 0.0 && heights[next] == 0.0 && heights[(side + 2) % 3] != 0.0;
-            if (edgeInPlane && !edgesInPlane.insert(edge).second)
-                return std::nullopt;
-            if (heights[side] == 0.0)
-                ends[count++] = {VEKEdgeKey(vertices[side], vertices[side]), PlaceAt(triangle, OnSide(side, 0.0))};
-            else if (heights[side] * heights[next] < 0.0)
-                ends[count++] = {edge, CrossEdge(triangle, side, plane, heights)};
+            if (edgeInPlane && !edgesInPlane.insert(VEKEdgeKey(vertices[side], vertices[next])).second)
+                return false;
+            const bool corner = heights[side] == 0.0;
+            if (corner || heights[side] * heights[next] < 0.0) {
+                if (count == 2)
+                    return false;
+                sides[count] = side;
+                atCorner[count++] = corner;
+            }
         }
         if (count != 2)
-            return std::nullopt;
-        return std::array{ends[0], ends[1]};
+            return false;
+        for (std::size_t end = 0; end < 2; ++end) {
+            const std::size_t side = sides[end];
+            if (atCorner[end]) {
+                keys.push_back(VEKEdgeKey(vertices[side], vertices[side]));
+                places.push_back(PlaceAt(triangle, OnSide(side, 0.0)));
+            } else {
+                keys.push_back(VEKEdgeKey(vertices[side], vertices[(side + 1) % 3]));
+                places.push_back(CrossEdge(triangle, side, plane, heights));
+            }
+        }
+        return true;
     }
 
     /// Whether the plane passes between the vertices, each of them further from it than the resolution.
