@@ -55,8 +55,15 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::vector<VEKMathBox>& 
                      std::max(sums.high.z, entry.sum.z)};
     }
     const std::size_t half = entries.size() / 2;
-    std::ranges::nth_element(entries, entries.begin() + half, {},
-                             [axis = LongestAxis(sums)](const Entry& entry) { return entry.sum.*axis; });
+    // One projection for each axis, so that the comparisons are inlined.
+    const auto split = [&](auto along) { std::ranges::nth_element(entries, entries.begin() + half, {}, along); };
+    const double VEKMathVector::*axis = LongestAxis(sums);
+    if (axis == &VEKMathVector::x)
+        split([](const Entry& entry) { return entry.sum.x; });
+    else if (axis == &VEKMathVector::y)
+        split([](const Entry& entry) { return entry.sum.y; });
+    else
+        split([](const Entry& entry) { return entry.sum.z; });
     // The first child follows its parent, and its subtree holds 2 * half - 1 nodes.
     const std::size_t second = index + 2 * half;
     Build(entries.first(half), boxes, index + 1);
