@@ -43,7 +43,8 @@ TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
     for (const std::size_t count : {1, 2, 3, 40, 1000}) {
         const std::vector<VEKMathBox> boxes = LatticeBoxes(count);
         const VEKBoxTree tree(boxes);
-        const VEKMathPlane planes[] = {{{2.5, 0, 0}, VEKMathI}, {{3.25, 0, 0}, {1, 1, 0}}, {{1.1, 2, 3.05}, {1, -1, 2}}};
+        const VEKMathPlane planes[] = {
+            {{2.5, 0, 0}, VEKMathI}, {{3.25, 0, 0}, {1, 1, 0}}, {{1.1, 2, 3.05}, {1, -1, 2}}};
         // Planes that graze no box: where one does, a box's test and its parent's may round either way.
         for (const VEKMathPlane& plane : planes)
             EXPECT_EQ(Found(tree, plane), Meeting(boxes, plane)) << count;
