@@ -88,6 +88,29 @@ std::vector<std::uint32_t> FindPieces(const VEKMesh& mesh) {
     return parents;
 }
 
+/// The slots of an open-addressed hash table: a power of two, at least twice as many as the entries, probed in turn
+/// from the one that a key's hash spreads to.
+class HashSlots {
+public:
+    explicit HashSlots(std::size_t entries) {
+        while ((std::size_t{1} << _bits) < 2 * entries)
+            ++_bits;
+    }
+
+    std::size_t GetCount() const { return GetMask() + 1; }
+    std::size_t GetHome(std::uint64_t hash) const {
+        constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
+        constexpr int Bits = 64;
+        return static_cast<std::size_t>((hash * Spreader) >> (Bits - _bits));
+    }
+    std::size_t GetNext(std::size_t slot) const { return (slot + 1) & GetMask(); }
+
+private:
+    std::size_t GetMask() const { return (std::size_t{1} << _bits) - 1; }
+
+    int _bits = 4;
+};
+
 } // namespace
 
 std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
@@ -101,26 +124,21 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
         return Cell{along(point.x), along(point.y), along(point.z)};
     };
     constexpr std::uint32_t None = UINT32_MAX;
-    constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
-    constexpr int Bits = 64;
-    int bits = 4;
-    while ((std::size_t{1} << bits) < 2 * points.size())
-        ++bits;
-    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    const HashSlots slots(points.size());
     // Each slot holds the last point filed in its cell, which tells the cell; the others of the cell are linked
     // through `next`.
     std::vector<Cell> cells;
     cells.reserve(points.size());
     for (const VEKMathPoint& point : points)
         cells.push_back(cellOf(point));
-    std::vector<std::uint32_t> table(mask + 1, None);
+    std::vector<std::uint32_t> table(slots.GetCount(), None);
     const auto slotOf = [&](const Cell& cell) -> std::uint32_t& {
         const std::uint64_t mixed = static_cast<std::uint64_t>(cell[0]) * 73856093ULL ^
                                     static_cast<std::uint64_t>(cell[1]) * 19349663ULL ^
                                     static_cast<std::uint64_t>(cell[2]) * 83492791ULL;
-        std::size_t index = static_cast<std::size_t>((mixed * Spreader) >> (Bits - bits));
+        std::size_t index = slots.GetHome(mixed);
         while (table[index] != None && cells[table[index]] != cell)
-            index = (index + 1) & mask;
+            index = slots.GetNext(index);
         return table[index];
     };
     std::vector<std::uint32_t> next(points.size(), None);
@@ -151,25 +169,20 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
 
 std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
     // Each end meets the next one with its key, in the order of the ends; a table of the ends still waiting for a
-    // partner finds it without sorting. Its size is a power of two, at least twice the count.
+    // partner finds it without sorting.
     constexpr std::uint32_t None = UINT32_MAX;
-    constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
-    constexpr int Bits = 64;
-    int bits = 4;
-    while ((std::size_t{1} << bits) < 2 * ends.size())
-        ++bits;
-    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    const HashSlots slots(ends.size());
     struct Slot {
         std::uint64_t key = 0;
         std::uint32_t waiting = None;
         bool used = false;
     };
-    std::vector<Slot> table(mask + 1);
+    std::vector<Slot> table(slots.GetCount());
     std::vector<std::uint32_t> partners(ends.size(), None);
     for (std::uint32_t end = 0; end < ends.size(); ++end) {
-        std::size_t index = static_cast<std::size_t>((ends[end] * Spreader) >> (Bits - bits));
+        std::size_t index = slots.GetHome(ends[end]);
         while (table[index].used && table[index].key != ends[end])
-            index = (index + 1) & mask;
+            index = slots.GetNext(index);
         Slot& slot = table[index];
         slot.used = true;
         slot.key = ends[end];
