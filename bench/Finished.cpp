@@ -17,7 +17,7 @@ constexpr double SpineHeight = 40.0;
 constexpr double TopHeight = 80.0;
 
 double LengthOf(double degrees) {
-    return Distance * degrees * VEKPI / 180.0;
+    return Distance * VEKRadians(degrees);
 }
 
 std::string Number(double value) {

@@ -119,12 +119,12 @@ public:
         };
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
-        bool cuts = false;
+        bool retried = false;
         if (_lastMeeting < welded.size() && StraddlesClearly(welded[_lastMeeting], plane) &&
-            cutsApart(_lastMeeting, cuts))
+            cutsApart(_lastMeeting, retried))
             return true;
         bool found = false;
-        cuts = false;
+        bool cuts = false;
         GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
             if (!found && cutsApart(triangle, cuts)) {
                 found = true;
