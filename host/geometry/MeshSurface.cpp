@@ -2,6 +2,7 @@
 #include "geometry/MeshTopology.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 
 namespace {
@@ -18,6 +19,34 @@ bool AreApart(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
     constexpr double Margin = 2.5;
     return (a.point - b.point).SquareNorm() > Margin * Margin * VEKResolution * VEKResolution ||
            (a.normal - b.normal).SquareNorm() > Margin * Margin * VEKCornerAngle * VEKCornerAngle;
+}
+
+/// Points ordered by place, then by normal, which tells the two sides of a crease apart.
+bool IsBefore(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
+    const auto key = [](const VEKSurfacePoint& at) {
+        return std::tie(at.point.x, at.point.y, at.point.z, at.normal.x, at.normal.y, at.normal.z);
+    };
+    return key(a) < key(b);
+}
+
+/// Each trace starts at its first point in that order, the end of an open one or any point of a loop, and runs
+/// towards the nearer of its neighbours in it; the open traces come before the loops, each in the order of their first
+/// points. So a cut does not depend on the order in which the triangles are visited.
+void PutInOrder(std::vector<VEKSurfaceTrace>& traces) {
+    for (VEKSurfaceTrace& trace : traces) {
+        std::vector<VEKSurfacePoint>& points = trace.points;
+        if (!trace.closed) {
+            if (IsBefore(points.back(), points.front()))
+                std::ranges::reverse(points);
+            continue;
+        }
+        std::ranges::rotate(points, std::ranges::min_element(points, IsBefore));
+        if (points.size() > 2 && IsBefore(points.back(), points[1]))
+            std::reverse(points.begin() + 1, points.end());
+    }
+    std::ranges::sort(traces, [](const VEKSurfaceTrace& a, const VEKSurfaceTrace& b) {
+        return a.closed != b.closed ? b.closed : IsBefore(a.points.front(), b.points.front());
+    });
 }
 
 class MeshSurface final : public VEKSurface {
@@ -99,6 +128,7 @@ public:
             if (trace.points.size() > 1)
                 traces.push_back(std::move(trace));
         }
+        PutInOrder(traces);
         return traces;
     }
 

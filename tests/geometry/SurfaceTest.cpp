@@ -140,6 +140,36 @@ TEST(Mesh, WeldTakesEachPointToTheFirstWithinTheResolution) {
     EXPECT_THAT(VEKWeld(points), ElementsAre(0, 0, 2, 2, 0, 5, 5, 7));
 }
 
+TEST(Mesh, CutIsTheSameWhicheverWayTheTrianglesAreListed) {
+    // Two tubes side by side give two loops across and four lines along; the second mesh lists the triangles the
+    // other way round, each starting at another corner.
+    VEKMesh mesh = VEKCreateExtrusion(Arc(10), Up)->GetMesh();
+    const VEKMesh second =
+        VEKCreateExtrusion(VEKWire::Create({VEKCreateArc({30, 0, 0}, VEKMathK, {40, 0, 0}, 360)}), Up)->GetMesh();
+    const auto offset = static_cast<std::uint32_t>(mesh.points.size());
+    mesh.points.insert(mesh.points.end(), second.points.begin(), second.points.end());
+    mesh.normals.insert(mesh.normals.end(), second.normals.begin(), second.normals.end());
+    for (const auto& [a, b, c] : second.triangles)
+        mesh.triangles.push_back({a + offset, b + offset, c + offset});
+    VEKMesh shuffled = mesh;
+    std::ranges::reverse(shuffled.triangles);
+    for (std::size_t index = 0; index < shuffled.triangles.size(); ++index)
+        std::ranges::rotate(shuffled.triangles[index], shuffled.triangles[index].begin() + index % 3);
+
+    for (const VEKMathPlane& plane : {VEKMathPlane({0, 0, 7}, VEKMathK), VEKMathPlane({0, 3, 0}, VEKMathJ)}) {
+        const std::vector<VEKSurfaceTrace> traces = VEKCreateMeshSurface(mesh)->Cut(plane);
+        const std::vector<VEKSurfaceTrace> again = VEKCreateMeshSurface(shuffled)->Cut(plane);
+        ASSERT_THAT(traces, SizeIs(plane.GetNormal() == VEKMathK ? 2 : 4));
+        ASSERT_THAT(again, SizeIs(traces.size()));
+        for (std::size_t trace = 0; trace < traces.size(); ++trace) {
+            EXPECT_EQ(again[trace].closed, traces[trace].closed);
+            ASSERT_THAT(again[trace].points, SizeIs(traces[trace].points.size()));
+            for (std::size_t point = 0; point < traces[trace].points.size(); ++point)
+                EXPECT_THAT(again[trace].points[point].point, IsAt(traces[trace].points[point].point, 1e-9));
+        }
+    }
+}
+
 TEST(Mesh, VolumeAddsPiecesThatTurnOppositeWays) {
     VEKMesh mesh;
     // Every triangle has its own vertices, and the second tetrahedron is the first's mirror image.
