@@ -1,4 +1,5 @@
-// Builds the bounding-volume tree by halving the items along the axis on which they spread the most.
+// Builds the bounding-volume tree: by the places of the items in their grids, and by halving the other items along the
+// axis on which they spread the most.
 #include "geometry/BoxTree.h"
 
 #include <algorithm>
@@ -28,15 +29,124 @@ VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
 
 } // namespace
 
-VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes) {
-    if (boxes.empty())
-        return;
-    std::vector<Entry> entries;
-    entries.reserve(boxes.size());
-    for (const VEKMathBox& box : boxes)
-        entries.push_back({box.low + box.high, static_cast<std::uint32_t>(entries.size())});
-    _nodes.resize(2 * boxes.size() - 1);
-    Build(entries, boxes, 0);
+/// Blocks of rows and of runs of cells along a row, halved along their longer side down to a single run, which is a
+/// leaf: its items follow one another. A block without items has no node.
+class VEKBoxTree::GridBuilder {
+public:
+    GridBuilder(const VEKBoxGrid& grid, const std::vector<VEKMathBox>& boxes, std::vector<Node>& nodes)
+        : _grid(grid), _boxes(boxes), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
+          _filled((grid.rows + 1) * (_runs + 1)) {
+        // How many runs hold items in the block from the first row and run up to each row and run.
+        for (std::size_t row = 0; row < grid.rows; ++row) {
+            for (std::size_t run = 0; run < _runs; ++run) {
+                const auto [first, last] = ItemsOf(row, run);
+                _filled[At(row + 1, run + 1)] = (first < last ? 1 : 0) + _filled[At(row, run + 1)] +
+                                                _filled[At(row + 1, run)] - _filled[At(row, run)];
+            }
+        }
+    }
+
+    void Add() { Add({0, _grid.rows, 0, _runs}); }
+
+private:
+    static constexpr std::size_t RunCells = 4;
+
+    struct Block {
+        std::size_t firstRow, lastRow, firstRun, lastRun;
+    };
+
+    std::size_t At(std::size_t row, std::size_t run) const { return row * (_runs + 1) + run; }
+
+    std::pair<std::uint32_t, std::uint32_t> ItemsOf(std::size_t row, std::size_t run) const {
+        const std::size_t first = row * _grid.columns + run * RunCells;
+        const std::size_t last = row * _grid.columns + std::min(_grid.columns, (run + 1) * RunCells);
+        return {_grid.starts[first], _grid.starts[last]};
+    }
+
+    bool HasItems(const Block& block) const {
+        return _filled[At(block.lastRow, block.lastRun)] - _filled[At(block.firstRow, block.lastRun)] -
+                   _filled[At(block.lastRow, block.firstRun)] + _filled[At(block.firstRow, block.firstRun)] >
+               0;
+    }
+
+    void Add(const Block& block) {
+        const std::size_t rows = block.lastRow - block.firstRow;
+        const std::size_t runs = block.lastRun - block.firstRun;
+        if (rows == 1 && runs == 1) {
+            const auto [first, last] = ItemsOf(block.firstRow, block.firstRun);
+            VEKMathBox box = _boxes[first];
+            for (std::uint32_t item = first + 1; item < last; ++item)
+                box = Union(box, _boxes[item]);
+            _nodes.push_back({box, first, 1, last - first});
+            return;
+        }
+        Block low = block;
+        Block high = block;
+        if (rows > 1 && (rows >= runs * RunCells || runs == 1))
+            low.lastRow = high.firstRow = block.firstRow + rows / 2;
+        else
+            low.lastRun = high.firstRun = block.firstRun + runs / 2;
+        if (!HasItems(low))
+            return Add(high);
+        if (!HasItems(high))
+            return Add(low);
+        const std::size_t parent = _nodes.size();
+        _nodes.emplace_back();
+        Add(low);
+        const std::size_t second = _nodes.size();
+        Add(high);
+        _nodes[parent] = {Union(_nodes[parent + 1].box, _nodes[second].box), 0,
+                          static_cast<std::uint32_t>(_nodes.size() - parent)};
+    }
+
+    const VEKBoxGrid& _grid;
+    const std::vector<VEKMathBox>& _boxes;
+    std::vector<Node>& _nodes;
+    std::size_t _runs;
+    std::vector<std::uint32_t> _filled;
+};
+
+VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids) {
+    std::vector<bool> filed(boxes.size());
+    std::size_t gridNodes = 0;
+    for (const VEKBoxGrid& grid : grids) {
+        std::fill(filed.begin() + grid.starts.front(), filed.begin() + grid.starts.back(), true);
+        gridNodes += 2 * grid.rows * grid.columns;
+    }
+    std::vector<Entry> others;
+    for (std::uint32_t item = 0; item < boxes.size(); ++item)
+        if (!filed[item])
+            others.push_back({boxes[item].low + boxes[item].high, item});
+    _nodes.reserve(2 * others.size() + gridNodes);
+
+    // The groups are the grids that hold items, then the other items; a balanced tree joins them.
+    std::vector<std::size_t> groups;
+    for (std::size_t grid = 0; grid < grids.size(); ++grid)
+        if (grids[grid].starts.front() < grids[grid].starts.back())
+            groups.push_back(grid);
+    if (!others.empty())
+        groups.push_back(grids.size());
+    if (!groups.empty())
+        Join(groups, boxes, grids, others);
+}
+
+void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::vector<VEKMathBox>& boxes,
+                      const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others) {
+    if (groups.size() > 1) {
+        const std::size_t parent = _nodes.size();
+        _nodes.emplace_back();
+        Join(groups.first(groups.size() / 2), boxes, grids, others);
+        const std::size_t second = _nodes.size();
+        Join(groups.subspan(groups.size() / 2), boxes, grids, others);
+        _nodes[parent] = {Union(_nodes[parent + 1].box, _nodes[second].box), 0,
+                          static_cast<std::uint32_t>(_nodes.size() - parent)};
+    } else if (groups.front() < grids.size()) {
+        GridBuilder(grids[groups.front()], boxes, _nodes).Add();
+    } else {
+        const std::size_t root = _nodes.size();
+        _nodes.resize(root + 2 * others.size() - 1);
+        Build(others, boxes, root);
+    }
 }
 
 void VEKBoxTree::Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index) {

@@ -9,13 +9,23 @@
 #include <span>
 #include <vector>
 
+/// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
+/// starts[c + 1]. A mesh made of rows of points gives its triangles so.
+struct VEKBoxGrid {
+    std::size_t rows = 0;
+    std::size_t columns = 0;
+    std::vector<std::uint32_t> starts;
+};
+
 class VEKBoxTree {
 public:
     VEKBoxTree() = default;
-    /// Item i lies within boxes[i].
-    explicit VEKBoxTree(const std::vector<VEKMathBox>& boxes);
+    /// Item i lies within boxes[i]. The items of the grids are grouped by their places in them, which costs far less
+    /// than sorting them; the others are halved along the axis on which they spread the most.
+    explicit VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids = {});
 
-    /// Calls visit(item) for each item whose box meets a box, a plane or a line.
+    /// Calls visit(item) for each item whose box meets a box, a plane or a line. Of a grid, the few items that share a
+    /// leaf with such an item may be visited as well.
     template <class Shape, class Visit>
     void ForEachMeeting(const Shape& shape, Visit visit) const {
         const auto meetsShape = MeetingTest(shape);
@@ -23,7 +33,8 @@ public:
             const Node& node = _nodes[index];
             const bool meets = meetsShape(node.box);
             if (meets && node.IsLeaf())
-                visit(std::size_t{node.item});
+                for (std::size_t item = node.item; item < node.item + node.count; ++item)
+                    visit(item);
             index += meets ? 1 : node.size;
         }
     }
@@ -38,18 +49,24 @@ public:
     }
 
 private:
-    /// Nodes are stored depth first: a node's first child follows it, and its second follows the first's subtree.
+    /// Nodes are stored depth first: a node's first child follows it, and its second follows the first's subtree. A
+    /// leaf holds the items from `item` on, `count` of them.
     struct Node {
         VEKMathBox box;
         std::uint32_t item = 0;
         std::uint32_t size = 1;
+        std::uint32_t count = 1;
 
         bool IsLeaf() const { return size == 1; }
     };
 
     struct Entry;
+    class GridBuilder;
     /// Fills the subtree whose root is at the index with the entries, which it reorders.
     void Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index);
+    /// Appends a subtree over the groups: each is a grid, or the other items when it is the number of grids.
+    void Join(std::span<const std::size_t> groups, const std::vector<VEKMathBox>& boxes,
+              const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others);
 
     // The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches, with
     // what stays the same from box to box worked out once.
@@ -73,8 +90,9 @@ private:
 
     template <class Bound, class Visit>
     void Descend(std::size_t index, Bound& bound, Visit& visit, double& least) const {
-        if (_nodes[index].IsLeaf()) {
-            least = visit(std::size_t{_nodes[index].item});
+        if (const Node& leaf = _nodes[index]; leaf.IsLeaf()) {
+            for (std::size_t item = leaf.item; item < leaf.item + leaf.count; ++item)
+                least = visit(item);
             return;
         }
         const std::size_t second = index + 1 + _nodes[index + 1].size;

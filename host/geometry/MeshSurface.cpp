@@ -312,15 +312,46 @@ private:
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
             std::vector<VEKMathBox> boxes;
+            boxes.reserve(_mesh.triangles.size());
             for (const Triangle& triangle : _mesh.triangles) {
                 VEKMathBox box;
                 for (const std::uint32_t vertex : triangle)
                     box.Add(_mesh.points[vertex]);
                 boxes.push_back(box.Inflated(VEKResolution));
             }
-            _tree.emplace(boxes);
+            std::vector<VEKBoxGrid> grids;
+            for (const VEKMeshGrid& grid : _mesh.grids)
+                if (std::optional<VEKBoxGrid> cells = FindCells(grid))
+                    grids.push_back(std::move(*cells));
+            _tree.emplace(boxes, grids);
         }
         return *_tree;
+    }
+
+    /// The triangles of each cell of a grid, or nothing when they do not follow the cells in order.
+    std::optional<VEKBoxGrid> FindCells(const VEKMeshGrid& grid) const {
+        if (grid.rows < 2 || grid.columns < 2 || grid.firstTriangle > grid.lastTriangle ||
+            grid.lastTriangle > _mesh.triangles.size() ||
+            std::size_t{grid.firstPoint} + std::size_t{grid.rows} * grid.columns > _mesh.points.size())
+            return std::nullopt;
+        VEKBoxGrid cells{grid.rows - 1, grid.columns - 1, {}};
+        cells.starts.reserve(cells.rows * cells.columns + 1);
+        std::size_t next = 0;
+        for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
+            const std::uint32_t corner = _mesh.triangles[triangle][0];
+            if (corner < grid.firstPoint)
+                return std::nullopt;
+            const std::size_t row = (corner - grid.firstPoint) / grid.columns;
+            const std::size_t column = (corner - grid.firstPoint) % grid.columns;
+            const std::size_t cell = row * cells.columns + column;
+            if (row >= cells.rows || column >= cells.columns || cell + 1 < next)
+                return std::nullopt;
+            for (; next <= cell; ++next)
+                cells.starts.push_back(triangle);
+        }
+        for (; next <= cells.rows * cells.columns; ++next)
+            cells.starts.push_back(grid.lastTriangle);
+        return cells;
     }
 
     /// The triangles over the welded vertices.

@@ -6,11 +6,23 @@
 #include <array>
 #include <cstdint>
 
+/// Points that stand in rows of one length, row after row from the first, and the triangles between them, from the
+/// first, cell after cell along each row: a cell's triangles start at its corner in the earlier row and column.
+struct VEKMeshGrid {
+    std::uint32_t firstPoint = 0;
+    std::uint32_t rows = 0;
+    std::uint32_t columns = 0;
+    std::uint32_t firstTriangle = 0;
+    std::uint32_t lastTriangle = 0;
+};
+
 /// Triangles over shared vertices, each vertex with a unit normal. A crease has its vertices once for each side.
 struct VEKMesh {
     std::vector<VEKMathPoint> points;
     std::vector<VEKMathDirection> normals;
     std::vector<std::array<std::uint32_t, 3>> triangles;
+    /// Where the triangles come from rows of points, which the searches are quicker to set up over.
+    std::vector<VEKMeshGrid> grids;
 
     double GetArea() const;
     /// The volume enclosed, whichever way the triangles turn as long as each closed piece is consistent.

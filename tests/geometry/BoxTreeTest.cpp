@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -63,6 +64,47 @@ TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
         EXPECT_EQ(least, nearest) << count;
     }
     EXPECT_EQ(Found(VEKBoxTree(std::vector<VEKMathBox>{}), VEKMathPlane({}, VEKMathK)), std::vector<std::size_t>{});
+}
+
+TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
+    // Items 0 to 4 are loose; then a grid of 3 rows of 9 cells, each cell with up to two items and some with none;
+    // then a grid of one cell without items; then loose items again.
+    std::vector<VEKMathBox> boxes = LatticeBoxes(5);
+    VEKBoxGrid wide{3, 9, {}};
+    for (std::size_t cell = 0; cell < 27; ++cell) {
+        wide.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+        for (std::size_t item = 0; item < (cell * 7) % 3; ++item) {
+            VEKMathBox box;
+            box.Add({double(cell % 9), double(cell / 9), double(item)});
+            box.Add({double(cell % 9) + 1, double(cell / 9) + 1, double(item) + 0.5});
+            boxes.push_back(box);
+        }
+    }
+    wide.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+    const VEKBoxGrid empty{1, 1, {wide.starts.back(), wide.starts.back()}};
+    for (const VEKMathBox& box : LatticeBoxes(4))
+        boxes.push_back(box);
+    const VEKBoxTree tree(boxes, {wide, empty});
+
+    std::vector<std::size_t> all(boxes.size());
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(Found(tree, boxes.front().Inflated(100)), all);
+    // Of the grid, items beside one that meets may come too.
+    const VEKMathPlane planes[] = {{{2.5, 0, 0}, VEKMathI}, {{0, 1.25, 0}, VEKMathJ}, {{1.1, 2, 3.05}, {1, -1, 2}}};
+    for (const VEKMathPlane& plane : planes) {
+        const std::vector<std::size_t> found = Found(tree, plane);
+        EXPECT_THAT(Meeting(boxes, plane), testing::IsSubsetOf(found));
+        EXPECT_LT(found.size(), boxes.size());
+    }
+    for (const VEKMathPoint& point : {VEKMathPoint{4.3, -2, 7}, VEKMathPoint{6.2, 1.5, 0.7}}) {
+        double least = HUGE_VAL;
+        tree.Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
+                      [&](std::size_t item) { return least = std::min(least, boxes[item].SquareDistanceTo(point)); });
+        double nearest = HUGE_VAL;
+        for (const VEKMathBox& box : boxes)
+            nearest = std::min(nearest, box.SquareDistanceTo(point));
+        EXPECT_EQ(least, nearest);
+    }
 }
 
 } // namespace

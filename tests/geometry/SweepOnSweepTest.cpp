@@ -119,6 +119,37 @@ void ExpectSolutions(const std::vector<Case>& cases) {
     });
 }
 
+TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesAlone) {
+    // The mesh knows the rows that it was built from; without them its searches must give the same answers. The solid
+    // pipe has caps, which are no rows.
+    const VEKMesh meshes[] = {MeshOf(Solve(Pipe(Ring(Hoop), Tube))),
+                              MeshOf(Solve(Pipe(Ring(Hoop, 0, 90), Tube).Solid()))};
+    for (const VEKMesh& mesh : meshes) {
+        ASSERT_THAT(mesh.grids, testing::Not(testing::IsEmpty()));
+        VEKMesh plain = mesh;
+        plain.grids.clear();
+        const VEKSurface_var rows = VEKCreateMeshSurface(mesh);
+        const VEKSurface_var triangles = VEKCreateMeshSurface(plain);
+        for (const VEKMathPlane& plane : {VEKMathPlane({0, 0, 7}, VEKMathK), VEKMathPlane({60, 60, 0}, {1, 1, 0}),
+                                          VEKMathPlane({0, 0, 0}, VEKMathJ), VEKMathPlane({0, 0, 19.9}, VEKMathK)}) {
+            const std::vector<VEKSurfaceTrace> expected = triangles->Cut(plane);
+            const std::vector<VEKSurfaceTrace> traces = rows->Cut(plane);
+            EXPECT_FALSE(expected.empty());
+            ASSERT_EQ(traces.size(), expected.size());
+            for (std::size_t trace = 0; trace < traces.size(); ++trace) {
+                ASSERT_EQ(traces[trace].points.size(), expected[trace].points.size());
+                for (std::size_t point = 0; point < traces[trace].points.size(); ++point)
+                    EXPECT_THAT(traces[trace].points[point].point, IsAt(expected[trace].points[point].point, 1e-9));
+            }
+            EXPECT_EQ(rows->Meets(plane), triangles->Meets(plane));
+        }
+        for (const VEKMathPoint& point : {VEKMathPoint{130, 5, 3}, VEKMathPoint{0, 0, 0}, VEKMathPoint{70, 70, 40}}) {
+            EXPECT_THAT(rows->Project(point).point, IsAt(triangles->Project(point).point, 1e-9));
+            EXPECT_EQ(rows->Cross({point, {1, 2, 0.5}}), triangles->Cross({point, {1, 2, 0.5}}));
+        }
+    }
+}
+
 TEST(SweepOnSweep, LinesTouchTwoTori) {
     // The tangents that cross between the tori pass through the spine.
     const auto low = TangentsFrom({Hoop, 40}, TubeCentre(1));

@@ -59,6 +59,11 @@ void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, VEKMesh& mes
 
 void AddStrip(const Rows& rows, VEKMesh& mesh) {
     const auto width = static_cast<std::uint32_t>(rows.front().points.size());
+    VEKMeshGrid& grid = mesh.grids.emplace_back();
+    grid.firstPoint = static_cast<std::uint32_t>(mesh.points.size());
+    grid.rows = static_cast<std::uint32_t>(rows.size());
+    grid.columns = width;
+    grid.firstTriangle = static_cast<std::uint32_t>(mesh.triangles.size());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::uint32_t column = 0; column < width; ++column) {
             const auto corner = static_cast<std::uint32_t>(mesh.points.size());
@@ -70,6 +75,7 @@ void AddStrip(const Rows& rows, VEKMesh& mesh) {
             }
         }
     }
+    grid.lastTriangle = static_cast<std::uint32_t>(mesh.triangles.size());
 }
 
 /// The two outlines that a piece of a volume leaves open, both in the order of their rows or columns: a closed section
