@@ -103,25 +103,27 @@ public:
 
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
         std::vector<std::uint64_t> keys;
-        std::vector<VEKSurfacePoint> places;
+        std::vector<End> ends;
         // A walk cuts the surface again and again by planes that lie close together.
         keys.reserve(_lastCutSize);
-        places.reserve(_lastCutSize);
+        ends.reserve(_lastCutSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
-        const std::vector<Triangle>& welded = GetWeldedTriangles();
-        GetTree().ForEachMeeting(plane, [&](std::size_t triangle) {
-            CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane, keys, places);
-        });
+        GetTree().ForEachMeeting(plane,
+                                 [&](std::size_t triangle) { CutTriangle(triangle, plane, edgesInPlane, keys, ends); });
 
         _lastCutSize = keys.size();
         std::vector<VEKSurfaceTrace> traces;
         for (const VEKChain& chain : VEKChainLinks(keys)) {
             VEKSurfaceTrace trace;
-            // Each link's far end is where the next one starts, and so is mostly left out.
             trace.points.reserve(chain.entries.size() + 1);
+            // Each link starts where the one before it ends. The start is placed only where the two triangles have
+            // other vertices there, as on a crease: elsewhere it is the same point and would be left out.
+            const End* before = nullptr;
             for (const std::size_t entry : chain.entries) {
-                trace.Extend(places[entry]);
-                trace.Extend(places[entry ^ 1]);
+                if (!before || !HaveSameVertices(*before, ends[entry]))
+                    trace.Extend(PlaceOf(ends[entry], plane));
+                before = &ends[entry ^ 1];
+                trace.Extend(PlaceOf(*before, plane));
             }
             if (chain.closed)
                 trace.Close();
@@ -138,14 +140,13 @@ public:
         const std::vector<Triangle>& welded = GetWeldedTriangles();
         std::unordered_set<std::uint64_t> edgesInPlane;
         std::vector<std::uint64_t> keys;
-        std::vector<VEKSurfacePoint> places;
+        std::vector<End> ends;
         const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
             keys.clear();
-            places.clear();
-            const bool segment =
-                CutTriangle(_mesh.triangles[triangle], welded[triangle], plane, edgesInPlane, keys, places);
+            ends.clear();
+            const bool segment = CutTriangle(triangle, plane, edgesInPlane, keys, ends);
             cuts = cuts || segment;
-            return segment && AreApart(places[0], places[1]);
+            return segment && AreApart(PlaceOf(ends[0], plane), PlaceOf(ends[1], plane));
         };
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
@@ -216,22 +217,48 @@ private:
         return {inside[0] / total, inside[1] / total, inside[2] / total};
     }
 
+    /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side, whose corners
+    /// lie at these heights above the plane.
+    struct End {
+        std::uint32_t triangle = 0;
+        std::uint32_t side = 0;
+        bool atCorner = false;
+        double from = 0.0;
+        double to = 0.0;
+    };
+
+    VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
+        const Triangle& triangle = _mesh.triangles[end.triangle];
+        return end.atCorner ? PlaceAt(triangle, OnSide(end.side, 0.0)) : CrossEdge(triangle, end, plane);
+    }
+
+    /// Whether two ends lie at the same vertex, or across a side between the same two vertices.
+    bool HaveSameVertices(const End& a, const End& b) const {
+        const auto vertices = [&](const End& end) {
+            const Triangle& triangle = _mesh.triangles[end.triangle];
+            const std::uint32_t first = triangle[end.side];
+            const std::uint32_t second = end.atCorner ? first : triangle[(end.side + 1) % 3];
+            return std::pair{std::min(first, second), std::max(first, second)};
+        };
+        return a.atCorner == b.atCorner && vertices(a) == vertices(b);
+    }
+
     /// Where a plane crosses the side of a triangle that starts at a corner, on the arc that agrees with the normals at
     /// both ends: the points of a mesh lie on the surface, and its chords beside it.
-    VEKSurfacePoint CrossEdge(const Triangle& triangle, std::size_t side, const VEKMathPlane& plane,
-                              const std::array<double, 3>& heights) const {
+    VEKSurfacePoint CrossEdge(const Triangle& triangle, const End& end, const VEKMathPlane& plane) const {
         constexpr double MaxBend = 0.3;
+        const std::size_t side = end.side;
         const std::size_t next = (side + 1) % 3;
-        const double linear = heights[side] / (heights[side] - heights[next]);
+        const double linear = end.from / (end.from - end.to);
         const VEKMathPoint& from = _mesh.points[triangle[side]];
         const VEKMathVector chord = _mesh.points[triangle[next]] - from;
         const VEKMathDirection& start = _mesh.normals[triangle[side]];
-        const VEKMathDirection& end = _mesh.normals[triangle[next]];
-        if ((end - start).Norm() > MaxBend)
+        const VEKMathDirection& stop = _mesh.normals[triangle[next]];
+        if ((stop - start).Norm() > MaxBend)
             return PlaceAt(triangle, OnSide(side, linear));
-        const double spread = (end - start).Dot(chord);
+        const double spread = (stop - start).Dot(chord);
         const auto at = [&](double share) {
-            const VEKMathDirection normal = VEKInterpolate(start, end, share).Normalized();
+            const VEKMathDirection normal = VEKInterpolate(start, stop, share).Normalized();
             return VEKSurfacePoint{from + chord * share + normal * (share * (1.0 - share) * spread / 2.0), normal};
         };
         double share = linear;
@@ -239,9 +266,8 @@ private:
         VEKSurfacePoint place = at(share);
         double height = plane.SignedDistanceTo(place.point);
         for (int iteration = 0; iteration < 3 && std::abs(height) > 1e-12; ++iteration) {
-            const double slope =
-                (heights[next] - heights[side]) +
-                plane.GetNormal().Dot(VEKInterpolate(start, end, share)) * (1.0 - 2.0 * share) * spread / 2.0;
+            const double slope = (end.to - end.from) + plane.GetNormal().Dot(VEKInterpolate(start, stop, share)) *
+                                                           (1.0 - 2.0 * share) * spread / 2.0;
             if (std::abs(slope) < 1e-12)
                 break;
             share = std::clamp(share - height / slope, 0.0, 1.0);
@@ -252,10 +278,10 @@ private:
     }
 
     /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once. The ends
-    /// are placed only once the triangle is known to give a segment.
-    bool CutTriangle(const Triangle& triangle, const Triangle& vertices, const VEKMathPlane& plane,
-                     std::unordered_set<std::uint64_t>& edgesInPlane, std::vector<std::uint64_t>& keys,
-                     std::vector<VEKSurfacePoint>& places) const {
+    /// are placed only when the traces are put together, and only those that the traces keep.
+    bool CutTriangle(std::size_t index, const VEKMathPlane& plane, std::unordered_set<std::uint64_t>& edgesInPlane,
+                     std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
+        const Triangle& vertices = GetWeldedTriangles()[index];
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
             return false;
         std::array<double, 3> heights{};
@@ -285,13 +311,10 @@ private:
             return false;
         for (std::size_t end = 0; end < 2; ++end) {
             const std::size_t side = sides[end];
-            if (atCorner[end]) {
-                keys.push_back(VEKEdgeKey(vertices[side], vertices[side]));
-                places.push_back(PlaceAt(triangle, OnSide(side, 0.0)));
-            } else {
-                keys.push_back(VEKEdgeKey(vertices[side], vertices[(side + 1) % 3]));
-                places.push_back(CrossEdge(triangle, side, plane, heights));
-            }
+            const std::size_t next = (side + 1) % 3;
+            keys.push_back(VEKEdgeKey(vertices[side], vertices[atCorner[end] ? side : next]));
+            ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end],
+                            heights[side], heights[next]});
         }
         return true;
     }
