@@ -33,8 +33,8 @@ VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
 /// leaf: its items follow one another. A block without items has no node.
 class VEKBoxTree::GridBuilder {
 public:
-    GridBuilder(const VEKBoxGrid& grid, const std::vector<VEKMathBox>& boxes, std::vector<Node>& nodes)
-        : _grid(grid), _boxes(boxes), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
+    GridBuilder(const VEKBoxGrid& grid, const std::function<VEKMathBox(std::size_t)>& boxOf, std::vector<Node>& nodes)
+        : _grid(grid), _boxOf(boxOf), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
           _filled((grid.rows + 1) * (_runs + 1)) {
         // How many runs hold items in the block from the first row and run up to each row and run.
         for (std::size_t row = 0; row < grid.rows; ++row) {
@@ -74,9 +74,9 @@ private:
         const std::size_t runs = block.lastRun - block.firstRun;
         if (rows == 1 && runs == 1) {
             const auto [first, last] = ItemsOf(block.firstRow, block.firstRun);
-            VEKMathBox box = _boxes[first];
+            VEKMathBox box = _boxOf(first);
             for (std::uint32_t item = first + 1; item < last; ++item)
-                box = Union(box, _boxes[item]);
+                box = Union(box, _boxOf(item));
             _nodes.push_back({box, first, 1, last - first});
             return;
         }
@@ -100,23 +100,31 @@ private:
     }
 
     const VEKBoxGrid& _grid;
-    const std::vector<VEKMathBox>& _boxes;
+    const std::function<VEKMathBox(std::size_t)>& _boxOf;
     std::vector<Node>& _nodes;
     std::size_t _runs;
     std::vector<std::uint32_t> _filled;
 };
 
-VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids) {
-    std::vector<bool> filed(boxes.size());
+VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids)
+    : VEKBoxTree(
+          boxes.size(), [&boxes](std::size_t item) { return boxes[item]; }, grids) {}
+
+VEKBoxTree::VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::size_t)>& boxOf,
+                       const std::vector<VEKBoxGrid>& grids) {
+    std::vector<bool> filed(count);
     std::size_t gridNodes = 0;
     for (const VEKBoxGrid& grid : grids) {
         std::fill(filed.begin() + grid.starts.front(), filed.begin() + grid.starts.back(), true);
         gridNodes += 2 * grid.rows * grid.columns;
     }
     std::vector<Entry> others;
-    for (std::uint32_t item = 0; item < boxes.size(); ++item)
-        if (!filed[item])
-            others.push_back({boxes[item].low + boxes[item].high, item});
+    for (std::uint32_t item = 0; item < count; ++item) {
+        if (!filed[item]) {
+            const VEKMathBox box = boxOf(item);
+            others.push_back({box.low + box.high, item});
+        }
+    }
     _nodes.reserve(2 * others.size() + gridNodes);
 
     // The groups are the grids that hold items, then the other items; a balanced tree joins them.
@@ -127,32 +135,33 @@ VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<V
     if (!others.empty())
         groups.push_back(grids.size());
     if (!groups.empty())
-        Join(groups, boxes, grids, others);
+        Join(groups, boxOf, grids, others);
 }
 
-void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::vector<VEKMathBox>& boxes,
+void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
                       const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others) {
     if (groups.size() > 1) {
         const std::size_t parent = _nodes.size();
         _nodes.emplace_back();
-        Join(groups.first(groups.size() / 2), boxes, grids, others);
+        Join(groups.first(groups.size() / 2), boxOf, grids, others);
         const std::size_t second = _nodes.size();
-        Join(groups.subspan(groups.size() / 2), boxes, grids, others);
+        Join(groups.subspan(groups.size() / 2), boxOf, grids, others);
         _nodes[parent] = {Union(_nodes[parent + 1].box, _nodes[second].box), 0,
                           static_cast<std::uint32_t>(_nodes.size() - parent)};
     } else if (groups.front() < grids.size()) {
-        GridBuilder(grids[groups.front()], boxes, _nodes).Add();
+        GridBuilder(grids[groups.front()], boxOf, _nodes).Add();
     } else {
         const std::size_t root = _nodes.size();
         _nodes.resize(root + 2 * others.size() - 1);
-        Build(others, boxes, root);
+        Build(others, boxOf, root);
     }
 }
 
-void VEKBoxTree::Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index) {
+void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(std::size_t)>& boxOf,
+                       std::size_t index) {
     Node& node = _nodes[index];
     if (entries.size() == 1) {
-        node = {boxes[entries.front().item], entries.front().item};
+        node = {boxOf(entries.front().item), entries.front().item};
         return;
     }
     // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last
@@ -176,8 +185,8 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::vector<VEKMathBox>& 
         split([](const Entry& entry) { return entry.sum.z; });
     // The first child follows its parent, and its subtree holds 2 * half - 1 nodes.
     const std::size_t second = index + 2 * half;
-    Build(entries.first(half), boxes, index + 1);
-    Build(entries.subspan(half), boxes, second);
+    Build(entries.first(half), boxOf, index + 1);
+    Build(entries.subspan(half), boxOf, second);
     // The union of the children's boxes is that of all the items below, as minima and maxima are exact.
     _nodes[index] = {Union(_nodes[index + 1].box, _nodes[second].box), 0,
                      static_cast<std::uint32_t>(2 * entries.size() - 1)};

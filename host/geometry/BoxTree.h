@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     /// Item i lies within boxes[i]. The items of the grids are grouped by their places in them, which costs far less
     /// than sorting them; the others are halved along the axis on which they spread the most.
     explicit VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids = {});
+    /// The same over so many items, each box asked for when it is needed, so that no list of them is kept.
+    VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::size_t item)>& boxOf,
+               const std::vector<VEKBoxGrid>& grids);
 
     /// Calls visit(item) for each item whose box meets a box, a plane or a line. Of a grid, the few items that share a
     /// leaf with such an item may be visited as well.
@@ -63,9 +67,9 @@ private:
     struct Entry;
     class GridBuilder;
     /// Fills the subtree whose root is at the index with the entries, which it reorders.
-    void Build(std::span<Entry> entries, const std::vector<VEKMathBox>& boxes, std::size_t index);
+    void Build(std::span<Entry> entries, const std::function<VEKMathBox(std::size_t)>& boxOf, std::size_t index);
     /// Appends a subtree over the groups: each is a grid, or the other items when it is the number of grids.
-    void Join(std::span<const std::size_t> groups, const std::vector<VEKMathBox>& boxes,
+    void Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
               const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others);
 
     // The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches, with

@@ -137,7 +137,6 @@ public:
     bool Meets(const VEKMathPlane& plane) const override {
         // The segments are those that Cut finds, in its order, up to the first that surely makes a trace. Planes that
         // meet the mesh only in specks are left to Cut, which decides whether they are traces.
-        const std::vector<Triangle>& welded = GetWeldedTriangles();
         std::unordered_set<std::uint64_t> edgesInPlane;
         std::vector<std::uint64_t> keys;
         std::vector<End> ends;
@@ -151,7 +150,7 @@ public:
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
         bool retried = false;
-        if (_lastMeeting < welded.size() && StraddlesClearly(welded[_lastMeeting], plane) &&
+        if (_lastMeeting < _mesh.triangles.size() && StraddlesClearly(GetWeldedTriangle(_lastMeeting), plane) &&
             cutsApart(_lastMeeting, retried))
             return true;
         bool found = false;
@@ -281,7 +280,7 @@ private:
     /// are placed only when the traces are put together, and only those that the traces keep.
     bool CutTriangle(std::size_t index, const VEKMathPlane& plane, std::unordered_set<std::uint64_t>& edgesInPlane,
                      std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
-        const Triangle& vertices = GetWeldedTriangles()[index];
+        const Triangle vertices = GetWeldedTriangle(index);
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
             return false;
         std::array<double, 3> heights{};
@@ -334,19 +333,17 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            std::vector<VEKMathBox> boxes;
-            boxes.reserve(_mesh.triangles.size());
-            for (const Triangle& triangle : _mesh.triangles) {
+            const auto boxOf = [this](std::size_t index) {
                 VEKMathBox box;
-                for (const std::uint32_t vertex : triangle)
+                for (const std::uint32_t vertex : _mesh.triangles[index])
                     box.Add(_mesh.points[vertex]);
-                boxes.push_back(box.Inflated(VEKResolution));
-            }
+                return box.Inflated(VEKResolution);
+            };
             std::vector<VEKBoxGrid> grids;
             for (const VEKMeshGrid& grid : _mesh.grids)
                 if (std::optional<VEKBoxGrid> cells = FindCells(grid))
                     grids.push_back(std::move(*cells));
-            _tree.emplace(boxes, grids);
+            _tree.emplace(_mesh.triangles.size(), boxOf, grids);
         }
         return *_tree;
     }
@@ -377,15 +374,11 @@ private:
         return cells;
     }
 
-    /// The triangles over the welded vertices.
-    const std::vector<Triangle>& GetWeldedTriangles() const {
-        if (_weldedTriangles.empty()) {
-            const std::vector<std::uint32_t>& welded = GetWelded();
-            _weldedTriangles.reserve(_mesh.triangles.size());
-            for (const auto& [a, b, c] : _mesh.triangles)
-                _weldedTriangles.push_back({welded[a], welded[b], welded[c]});
-        }
-        return _weldedTriangles;
+    /// A triangle over the welded vertices.
+    Triangle GetWeldedTriangle(std::size_t index) const {
+        const std::vector<std::uint32_t>& welded = GetWelded();
+        const auto& [a, b, c] = _mesh.triangles[index];
+        return {welded[a], welded[b], welded[c]};
     }
 
     const std::vector<std::uint32_t>& GetWelded() const {
@@ -397,7 +390,6 @@ private:
     VEKMesh _mesh;
     mutable std::optional<VEKBoxTree> _tree;
     mutable std::vector<std::uint32_t> _welded;
-    mutable std::vector<Triangle> _weldedTriangles;
     mutable std::size_t _lastCutSize = 0;
     mutable std::size_t _lastMeeting = SIZE_MAX;
     mutable std::optional<std::vector<VEKWire_var>> _boundary;
