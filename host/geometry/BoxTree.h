@@ -32,15 +32,41 @@ public:
     /// leaf with such an item may be visited as well.
     template <class Shape, class Visit>
     void ForEachMeeting(const Shape& shape, Visit visit) const {
-        const auto meetsShape = MeetingTest(shape);
+        ForEachPassing(MeetingTest(shape), visit);
+    }
+
+    /// Calls visit(item) for the items of each leaf whose box passes a test, which a box passes whenever a box within
+    /// it does.
+    template <class Test, class Visit>
+    void ForEachPassing(Test test, Visit visit) const {
         for (std::size_t index = 0; index < _nodes.size();) {
             const Node& node = _nodes[index];
-            const bool meets = meetsShape(node.box);
-            if (meets && node.IsLeaf())
+            const bool passes = test(node.box);
+            if (passes && node.IsLeaf())
                 for (std::size_t item = node.item; item < node.item + node.count; ++item)
                     visit(item);
-            index += meets ? 1 : node.size;
+            index += passes ? 1 : node.size;
         }
+    }
+
+    /// The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches,
+    /// with what stays the same from box to box worked out once.
+    static auto MeetingTest(const VEKMathBox& shape) {
+        return [&shape](const VEKMathBox& box) {
+            return !(box.low.x > shape.high.x || box.low.y > shape.high.y || box.low.z > shape.high.z ||
+                     shape.low.x > box.high.x || shape.low.y > box.high.y || shape.low.z > box.high.z);
+        };
+    }
+    static auto MeetingTest(const VEKMathPlane& shape) {
+        const VEKMathVector& normal = shape.GetNormal();
+        const VEKMathVector slope{std::max(normal.x, -normal.x), std::max(normal.y, -normal.y),
+                                  std::max(normal.z, -normal.z)};
+        return [&shape, slope](const VEKMathBox& box) {
+            return std::abs(shape.SignedDistanceTo(box.GetCenter())) <= slope.Dot(box.high - box.low) / 2.0;
+        };
+    }
+    static auto MeetingTest(const VEKMathLine& shape) {
+        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
 
     /// Calls visit(item) for each item that may hold the least cost, the likeliest first. bound(box) is a cost that
@@ -71,26 +97,6 @@ private:
     /// Appends a subtree over the groups: each is a grid, or the other items when it is the number of grids.
     void Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
               const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others);
-
-    // The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches, with
-    // what stays the same from box to box worked out once.
-    static auto MeetingTest(const VEKMathBox& shape) {
-        return [&shape](const VEKMathBox& box) {
-            return !(box.low.x > shape.high.x || box.low.y > shape.high.y || box.low.z > shape.high.z ||
-                     shape.low.x > box.high.x || shape.low.y > box.high.y || shape.low.z > box.high.z);
-        };
-    }
-    static auto MeetingTest(const VEKMathPlane& shape) {
-        const VEKMathVector& normal = shape.GetNormal();
-        const VEKMathVector slope{std::max(normal.x, -normal.x), std::max(normal.y, -normal.y),
-                                  std::max(normal.z, -normal.z)};
-        return [&shape, slope](const VEKMathBox& box) {
-            return std::abs(shape.SignedDistanceTo(box.GetCenter())) <= slope.Dot(box.high - box.low) / 2.0;
-        };
-    }
-    static auto MeetingTest(const VEKMathLine& shape) {
-        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
-    }
 
     template <class Bound, class Visit>
     void Descend(std::size_t index, Bound& bound, Visit& visit, double& least) const {

@@ -102,36 +102,24 @@ public:
     }
 
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
-        std::vector<std::uint64_t> keys;
-        std::vector<End> ends;
-        // A walk cuts the surface again and again by planes that lie close together.
-        keys.reserve(_lastCutSize);
-        ends.reserve(_lastCutSize);
-        std::unordered_set<std::uint64_t> edgesInPlane;
-        GetTree().ForEachMeeting(plane,
-                                 [&](std::size_t triangle) { CutTriangle(triangle, plane, edgesInPlane, keys, ends); });
+        return CutWhere(plane, VEKBoxTree::MeetingTest(plane), [](std::size_t) { return true; });
+    }
 
-        _lastCutSize = keys.size();
-        std::vector<VEKSurfaceTrace> traces;
-        for (const VEKChain& chain : VEKChainLinks(keys)) {
-            VEKSurfaceTrace trace;
-            trace.points.reserve(chain.entries.size() + 1);
-            // Each link starts where the one before it ends. The start is placed only where the two triangles have
-            // other vertices there, as on a crease: elsewhere it is the same point and would be left out.
-            const End* before = nullptr;
-            for (const std::size_t entry : chain.entries) {
-                if (!before || !HaveSameVertices(*before, ends[entry]))
-                    trace.Extend(PlaceOf(ends[entry], plane));
-                before = &ends[entry ^ 1];
-                trace.Extend(PlaceOf(*before, plane));
-            }
-            if (chain.closed)
-                trace.Close();
-            if (trace.points.size() > 1)
-                traces.push_back(std::move(trace));
-        }
-        PutInOrder(traces);
-        return traces;
+    std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& plane,
+                                                        const VEKMathBox& box) const override {
+        // A stretch that crosses a triangle strays from the triangle's box by far less than the box's largest side;
+        // a node's box, grown so, holds those of the triangles under it grown so.
+        const auto isNear = [&box](const VEKMathBox& each) {
+            const double grow =
+                std::max({each.high.x - each.low.x, each.high.y - each.low.y, each.high.z - each.low.z});
+            return !(each.low.x - grow > box.high.x || each.low.y - grow > box.high.y ||
+                     each.low.z - grow > box.high.z || box.low.x > each.high.x + grow ||
+                     box.low.y > each.high.y + grow || box.low.z > each.high.z + grow);
+        };
+        const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
+        return CutWhere(
+            plane, [&](const VEKMathBox& node) { return isNear(node) && meetsPlane(node); },
+            [&](std::size_t triangle) { return isNear(GetBox(triangle)); });
     }
 
     bool Meets(const VEKMathPlane& plane) const override {
@@ -214,6 +202,55 @@ private:
             return onBorder;
         const double total = inside[0] + inside[1] + inside[2];
         return {inside[0] / total, inside[1] / total, inside[2] / total};
+    }
+
+    /// The traces through the triangles of the leaves that pass a test of their boxes and that pass a test of their
+    /// own.
+    template <class NodeTest, class TriangleTest>
+    std::vector<VEKSurfaceTrace> CutWhere(const VEKMathPlane& plane, NodeTest passes, TriangleTest takes) const {
+        std::vector<std::uint64_t> keys;
+        std::vector<End> ends;
+        // A walk cuts the surface again and again by planes that lie close together.
+        keys.reserve(_lastCutSize);
+        ends.reserve(_lastCutSize);
+        std::unordered_set<std::uint64_t> edgesInPlane;
+        GetTree().ForEachPassing(passes, [&](std::size_t triangle) {
+            if (takes(triangle))
+                CutTriangle(triangle, plane, edgesInPlane, keys, ends);
+        });
+
+        _lastCutSize = std::max(_lastCutSize, keys.size());
+        std::vector<VEKSurfaceTrace> traces;
+        for (const VEKChain& chain : VEKChainLinks(keys)) {
+            VEKSurfaceTrace trace;
+            trace.points.reserve(chain.entries.size() + 1);
+            // Each link starts where the one before it ends. The start is placed only where the two triangles have
+            // other vertices there, as on a crease: elsewhere it is the same point and would be left out.
+            const End* before = nullptr;
+            for (const std::size_t entry : chain.entries) {
+                if (!before || !HaveSameVertices(*before, ends[entry]))
+                    trace.Extend(PlaceOf(ends[entry], plane));
+                before = &ends[entry ^ 1];
+                trace.Extend(PlaceOf(*before, plane));
+            }
+            if (chain.closed)
+                trace.Close();
+            if (trace.points.size() > 1)
+                traces.push_back(std::move(trace));
+        }
+        PutInOrder(traces);
+        return traces;
+    }
+
+    VEKMathBox GetBox(std::size_t triangle) const {
+        const auto& [a, b, c] = _mesh.triangles[triangle];
+        const VEKMathPoint& first = _mesh.points[a];
+        const VEKMathPoint& second = _mesh.points[b];
+        const VEKMathPoint& third = _mesh.points[c];
+        const auto low = [](double x, double y, double z) { return std::min({x, y, z}) - VEKResolution; };
+        const auto high = [](double x, double y, double z) { return std::max({x, y, z}) + VEKResolution; };
+        return {{low(first.x, second.x, third.x), low(first.y, second.y, third.y), low(first.z, second.z, third.z)},
+                {high(first.x, second.x, third.x), high(first.y, second.y, third.y), high(first.z, second.z, third.z)}};
     }
 
     /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side, whose corners
@@ -333,12 +370,7 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            const auto boxOf = [this](std::size_t index) {
-                VEKMathBox box;
-                for (const std::uint32_t vertex : _mesh.triangles[index])
-                    box.Add(_mesh.points[vertex]);
-                return box.Inflated(VEKResolution);
-            };
+            const auto boxOf = [this](std::size_t triangle) { return GetBox(triangle); };
             std::vector<VEKBoxGrid> grids;
             for (const VEKMeshGrid& grid : _mesh.grids)
                 if (std::optional<VEKBoxGrid> cells = FindCells(grid))

@@ -59,6 +59,13 @@ public:
     /// Where a plane cuts the surface. An infinite plane gives a two-point trace that reaches far to both sides of
     /// the cutting plane's origin. A cutting plane within the resolution of the surface's border still cuts it.
     virtual std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const = 0;
+    /// Where a plane cuts the surface near a box: each stretch of the cut's curve that passes through the box, or
+    /// within the size of the piece of surface it crosses, as Cut gives it, though maybe split where the pieces taken
+    /// end. Nothing when the surface is only cut whole, for which Cut is as quick.
+    virtual std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& /*plane*/,
+                                                                const VEKMathBox& /*box*/) const {
+        return std::nullopt;
+    }
     /// Whether the plane cuts the surface, as Cut answers it; often much cheaper, since one trace is enough to know.
     virtual bool Meets(const VEKMathPlane& plane) const { return !Cut(plane).empty(); }
     /// The closed wires that bound the surface; none for an infinite plane or a closed surface.

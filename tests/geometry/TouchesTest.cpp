@@ -61,4 +61,37 @@ TEST(Outline, TangentsAreThoseOfAScanOfEveryPoint) {
     }
 }
 
+TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
+    // Tangents from a point beside a meshed tube of 10, and from one within a wavy strip, seen from points near and far
+    // from where they touch: near ones need only the outline close by, far ones the whole.
+    const VEKSurface_var tube = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 20})->GetMesh());
+    const VEKSurface_var strip = VEKCreateMeshSurface(
+        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 20})
+            ->GetMesh());
+    const struct {
+        const char* name;
+        VEKSurface_var surface;
+        VEKMathPoint from;
+    } cases[] = {{"tube", tube, {25, 3, 10}}, {"strip", strip, {0, 1, 10}}};
+    for (const auto& [name, surface, from] : cases) {
+        const VEKSweepInput input{VEKBody::FromSurface(surface), "Surface"};
+        const Station station{0.0, {0, 0, 10}, VEKMathVector{0.1, 0, 1}.Normalized()};
+        const Outline whole(input, station, from);
+        const auto search = [&](const Outline& outline) { return outline.FindTangents(from); };
+        const std::vector<Touch> touches = search(whole);
+        ASSERT_THAT(touches, testing::SizeIs(testing::Ge(2))) << name;
+        std::vector<VEKMathPoint> hints;
+        for (const Touch& touch : touches)
+            for (const VEKMathVector& shift : {VEKMathVector{}, VEKMathVector{0.3, -0.2, 0}, VEKMathVector{4, 4, 0}})
+                hints.push_back(touch.point + shift);
+        hints.push_back({-40, 0, 10});
+        for (const VEKMathPoint& hint : hints) {
+            const std::optional<Touch> nearest =
+                FindNearestTouch(input, station, from, hint, search, [&]() -> const Outline& { return whole; });
+            ASSERT_TRUE(nearest) << name;
+            EXPECT_THAT(nearest->point, IsAt(FindNearest(touches, hint)->point, 1e-9)) << name;
+        }
+    }
+}
+
 } // namespace

@@ -139,17 +139,21 @@ Solvers LeavingSurface(const Job& job) {
     return solvers;
 }
 
-/// Where the circles of the radius through the first guide touch the surface, from one side of it.
-std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side) {
+/// Where the circles of the radius through the first guide touch an outline of the surface, from one side of it.
+std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side, const Outline& outline) {
     const VEKMathPoint& from = station.points[0];
     const double radius = RadiusAt(job, station);
-    std::shared_ptr<const Outline> holder;
-    std::vector<Touch> touches =
-        OutlineAt(job, job.definition.reference, station, from, holder).FindZeros([&](const VEKSurfacePoint& at) {
-            return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius;
-        });
+    std::vector<Touch> touches = outline.FindZeros(
+        [&](const VEKSurfacePoint& at) { return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius; });
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < OnSurfaceTolerance; });
     return touches;
+}
+
+/// The same on the whole outline at the station.
+std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side) {
+    std::shared_ptr<const Outline> holder;
+    return FindCircleTouches(job, station, side,
+                             OutlineAt(job, job.definition.reference, station, station.points[0], holder));
 }
 
 [[noreturn]] void FailWithoutArc(const Job& job, const Station& station) {
@@ -158,9 +162,10 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
 
 Solver FollowCircleTouch(const Job& job, const VEKMathPoint& first, int side, int sense) {
     return {[&job, first, side, sense](const Station& station, const Section* neighbour) {
-        const std::vector<Touch> touches = FindCircleTouches(job, station, side);
-        const Touch* touch =
-            FindNearest(touches, neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first);
+        const std::optional<Touch> touch =
+            FindNearestTouch(job, job.definition.reference, station, station.points[0],
+                             neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first,
+                             [&](const Outline& outline) { return FindCircleTouches(job, station, side, outline); });
         if (!touch)
             FailWithoutArc(job, station);
         return ArcTo(station, touch->point + touch->normal * (RadiusAt(job, station) * side), touch->point, sense);

@@ -11,11 +11,18 @@ int SideOf(const Touch& touch, const VEKMathVector& heading, const Station& stat
     return SignOf(heading.Cross(touch.normal).Dot(station.tangent));
 }
 
+/// The tangents from a point that have the given side.
+std::vector<Touch> TangentsWithSide(const Outline& outline, const Station& station, const VEKMathPoint& from,
+                                    int side) {
+    std::vector<Touch> touches = outline.FindTangents(from);
+    std::erase_if(touches, [&](const Touch& touch) { return SideOf(touch, touch.point - from, station) != side; });
+    return touches;
+}
+
 /// Of the tangents from a point with the given side, the one that touches nearest to the hint.
 std::optional<Touch> FollowTangent(const Outline& outline, const Station& station, const VEKMathPoint& from, int side,
                                    const VEKMathPoint& hint) {
-    std::vector<Touch> touches = outline.FindTangents(from);
-    std::erase_if(touches, [&](const Touch& touch) { return SideOf(touch, touch.point - from, station) != side; });
+    const std::vector<Touch> touches = TangentsWithSide(outline, station, from, side);
     const Touch* nearest = FindNearest(touches, hint);
     return nearest ? std::optional(*nearest) : std::nullopt;
 }
@@ -105,10 +112,9 @@ Solvers SolveTangentLines(const Job& job) {
         const auto solve = [&job, side, first = Segment{foot, touch.point}](const Station& station,
                                                                             const Section* neighbour) {
             const VEKMathPoint& from = station.points[0];
-            std::shared_ptr<const Outline> kept;
-            const Outline& outline = OutlineAt(job, job.definition.reference, station, from, kept);
-            const std::optional<Touch> to =
-                FollowTangent(outline, station, from, side, Foresee(neighbour, station, first).to);
+            const std::optional<Touch> to = FindNearestTouch(
+                job, job.definition.reference, station, from, Foresee(neighbour, station, first).to,
+                [&](const Outline& outline) { return TangentsWithSide(outline, station, from, side); });
             if (!to)
                 FailWithoutTangent(job, station);
             return Segment{from, to->point};

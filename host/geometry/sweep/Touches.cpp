@@ -43,8 +43,11 @@ void AddFoot(std::vector<VEKSurfacePoint>& trace, const VEKSurfacePoint& to, con
 
 } // namespace
 
-Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus) {
-    for (VEKSurfaceTrace& cut : SurfaceOf(surface).Cut(station.GetPlane())) {
+Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus)
+    : Outline(SurfaceOf(surface).Cut(station.GetPlane()), station, focus) {}
+
+Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, const VEKMathPoint& focus) {
+    for (VEKSurfaceTrace& cut : cuts) {
         if (cut.closed)
             cut.points.push_back(cut.points.front());
         std::vector<VEKSurfacePoint>& trace = _traces.emplace_back();
@@ -211,6 +214,37 @@ const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& 
     const auto nearest =
         std::ranges::min_element(touches, {}, [&](const Touch& touch) { return (touch.point - point).SquareNorm(); });
     return nearest == touches.end() ? nullptr : &*nearest;
+}
+
+std::optional<Touch> FindNearestTouch(const Job& job, const VEKSweepInput& surface, const Station& station,
+                                      const VEKMathPoint& focus, const VEKMathPoint& point,
+                                      const std::function<std::vector<Touch>(const Outline&)>& search) {
+    std::shared_ptr<const Outline> holder;
+    return FindNearestTouch(surface, station, focus, point, search, [&]() -> const Outline& {
+        return OutlineAt(job, surface, station, focus, holder);
+    });
+}
+
+std::optional<Touch> FindNearestTouch(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus,
+                                      const VEKMathPoint& point,
+                                      const std::function<std::vector<Touch>(const Outline&)>& search,
+                                      const std::function<const Outline&()>& whole) {
+    // A section moves little from its neighbour; the part looked at first reaches this far round the point.
+    constexpr double LeastReach = 1.0;
+    constexpr double ReachShare = 0.01;
+    const double reach = std::max(LeastReach, ReachShare * point.DistanceTo(focus));
+    VEKMathBox near;
+    near.Add(point);
+    near = near.Inflated(reach);
+    if (std::optional<std::vector<VEKSurfaceTrace>> cuts = SurfaceOf(surface).CutNear(station.GetPlane(), near)) {
+        // Every touch nearer to the point than the reach lies in the box, and so on the part.
+        const std::vector<Touch> touches = search(Outline(std::move(*cuts), station, focus));
+        if (const Touch* nearest = FindNearest(touches, point); nearest && nearest->point.DistanceTo(point) < reach)
+            return *nearest;
+    }
+    const std::vector<Touch> touches = search(whole());
+    const Touch* nearest = FindNearest(touches, point);
+    return nearest ? std::optional(*nearest) : std::nullopt;
 }
 
 void RankSolvers(Solvers& solvers) {

@@ -18,6 +18,8 @@ class Outline {
 public:
     /// A straight stretch gets a point at the foot of the focus, so that a circle about it cuts each half only once.
     Outline(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus);
+    /// The same of traces that the surface gave.
+    Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, const VEKMathPoint& focus);
 
     /// The single places at which a function of the point and normal is zero.
     std::vector<Touch> FindZeros(const std::function<double(const VEKSurfacePoint&)>& function) const;
@@ -64,6 +66,18 @@ const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Sta
 
 /// Null when there is none.
 const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& point);
+
+/// Of the touches that a search finds on the outline at a station, the one nearest to a point, which a solution
+/// follows from one section to the next. The outline near the point is searched first: it answers for the whole one
+/// when the touch found there lies nearer to the point than the edge of that part does.
+std::optional<Touch> FindNearestTouch(const Job& job, const VEKSweepInput& surface, const Station& station,
+                                      const VEKMathPoint& focus, const VEKMathPoint& point,
+                                      const std::function<std::vector<Touch>(const Outline&)>& search);
+/// The same, with the whole outline from elsewhere.
+std::optional<Touch> FindNearestTouch(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus,
+                                      const VEKMathPoint& point,
+                                      const std::function<std::vector<Touch>(const Outline&)>& search,
+                                      const std::function<const Outline&()>& whole);
 
 /// Sorts solvers by their orientation values, and appends to each its rank among those that have the same.
 void RankSolvers(Solvers& solvers);
