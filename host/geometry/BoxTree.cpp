@@ -27,7 +27,21 @@ VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
          std::max(first.high.z, second.high.z)}};
 }
 
+double LargestSide(const VEKMathBox& box) {
+    return std::max({box.high.x - box.low.x, box.high.y - box.low.y, box.high.z - box.low.z});
+}
+
 } // namespace
+
+VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain) {
+    // Rounded up, so that a test may trust it.
+    constexpr float Up = 1.0F + 1e-6F;
+    return {box, item, 1, count, static_cast<float>(grain) * Up};
+}
+
+VEKBoxTree::Node VEKBoxTree::Parent(const Node& first, const Node& second, std::size_t size) {
+    return {Union(first.box, second.box), 0, static_cast<std::uint32_t>(size), 1, std::max(first.grain, second.grain)};
+}
 
 /// Blocks of rows and of runs of cells along a row, halved along their longer side down to a single run, which is a
 /// leaf: its items follow one another. A block without items has no node.
@@ -74,10 +88,14 @@ private:
         const std::size_t runs = block.lastRun - block.firstRun;
         if (rows == 1 && runs == 1) {
             const auto [first, last] = ItemsOf(block.firstRow, block.firstRun);
-            VEKMathBox box = _boxOf(first);
-            for (std::uint32_t item = first + 1; item < last; ++item)
-                box = Union(box, _boxOf(item));
-            _nodes.push_back({box, first, 1, last - first});
+            VEKMathBox box;
+            double grain = 0.0;
+            for (std::uint32_t item = first; item < last; ++item) {
+                const VEKMathBox each = _boxOf(item);
+                box = Union(box, each);
+                grain = std::max(grain, LargestSide(each));
+            }
+            _nodes.push_back(Leaf(box, first, last - first, grain));
             return;
         }
         Block low = block;
@@ -95,8 +113,7 @@ private:
         Add(low);
         const std::size_t second = _nodes.size();
         Add(high);
-        _nodes[parent] = {Union(_nodes[parent + 1].box, _nodes[second].box), 0,
-                          static_cast<std::uint32_t>(_nodes.size() - parent)};
+        _nodes[parent] = Parent(_nodes[parent + 1], _nodes[second], _nodes.size() - parent);
     }
 
     const VEKBoxGrid& _grid;
@@ -146,8 +163,7 @@ void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::function<V
         Join(groups.first(groups.size() / 2), boxOf, grids, others);
         const std::size_t second = _nodes.size();
         Join(groups.subspan(groups.size() / 2), boxOf, grids, others);
-        _nodes[parent] = {Union(_nodes[parent + 1].box, _nodes[second].box), 0,
-                          static_cast<std::uint32_t>(_nodes.size() - parent)};
+        _nodes[parent] = Parent(_nodes[parent + 1], _nodes[second], _nodes.size() - parent);
     } else if (groups.front() < grids.size()) {
         GridBuilder(grids[groups.front()], boxOf, _nodes).Add();
     } else {
@@ -161,7 +177,8 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(
                        std::size_t index) {
     Node& node = _nodes[index];
     if (entries.size() == 1) {
-        node = {boxOf(entries.front().item), entries.front().item};
+        const VEKMathBox box = boxOf(entries.front().item);
+        node = Leaf(box, entries.front().item, 1, LargestSide(box));
         return;
     }
     // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last
@@ -188,6 +205,5 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(
     Build(entries.first(half), boxOf, index + 1);
     Build(entries.subspan(half), boxOf, second);
     // The union of the children's boxes is that of all the items below, as minima and maxima are exact.
-    _nodes[index] = {Union(_nodes[index + 1].box, _nodes[second].box), 0,
-                     static_cast<std::uint32_t>(2 * entries.size() - 1)};
+    _nodes[index] = Parent(_nodes[index + 1], _nodes[second], 2 * entries.size() - 1);
 }

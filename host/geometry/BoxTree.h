@@ -32,16 +32,16 @@ public:
     /// leaf with such an item may be visited as well.
     template <class Shape, class Visit>
     void ForEachMeeting(const Shape& shape, Visit visit) const {
-        ForEachPassing(MeetingTest(shape), visit);
+        ForEachPassing([meets = MeetingTest(shape)](const VEKMathBox& box, double) { return meets(box); }, visit);
     }
 
-    /// Calls visit(item) for the items of each leaf whose box passes a test, which a box passes whenever a box within
-    /// it does.
+    /// Calls visit(item) for the items of each leaf that passes test(box, grain): the node's box, and the largest side
+    /// of the box of an item under it. A node must pass whenever one under it does.
     template <class Test, class Visit>
     void ForEachPassing(Test test, Visit visit) const {
         for (std::size_t index = 0; index < _nodes.size();) {
             const Node& node = _nodes[index];
-            const bool passes = test(node.box);
+            const bool passes = test(node.box, double{node.grain});
             if (passes && node.IsLeaf())
                 for (std::size_t item = node.item; item < node.item + node.count; ++item)
                     visit(item);
@@ -80,15 +80,19 @@ public:
 
 private:
     /// Nodes are stored depth first: a node's first child follows it, and its second follows the first's subtree. A
-    /// leaf holds the items from `item` on, `count` of them.
+    /// leaf holds the items from `item` on, `count` of them. The grain is rounded up.
     struct Node {
         VEKMathBox box;
         std::uint32_t item = 0;
         std::uint32_t size = 1;
         std::uint32_t count = 1;
+        float grain = 0.0F;
 
         bool IsLeaf() const { return size == 1; }
     };
+    /// A leaf over items, or a node over two others.
+    static Node Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain);
+    static Node Parent(const Node& first, const Node& second, std::size_t size);
 
     struct Entry;
     class GridBuilder;

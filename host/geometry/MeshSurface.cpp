@@ -102,24 +102,28 @@ public:
     }
 
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
-        return CutWhere(plane, VEKBoxTree::MeetingTest(plane), [](std::size_t) { return true; });
+        return CutWhere(
+            plane, [meets = VEKBoxTree::MeetingTest(plane)](const VEKMathBox& node, double) { return meets(node); },
+            [](std::size_t) { return true; });
     }
 
     std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& plane,
                                                         const VEKMathBox& box) const override {
-        // A stretch that crosses a triangle strays from the triangle's box by far less than the box's largest side;
-        // a node's box, grown so, holds those of the triangles under it grown so.
-        const auto isNear = [&box](const VEKMathBox& each) {
-            const double grow =
-                std::max({each.high.x - each.low.x, each.high.y - each.low.y, each.high.z - each.low.z});
+        // A stretch that crosses a triangle strays from the triangle's box by far less than the box's largest side,
+        // and so from a node's box by less than the largest side of a triangle's box under it.
+        const auto isNear = [&box](const VEKMathBox& each, double grow) {
             return !(each.low.x - grow > box.high.x || each.low.y - grow > box.high.y ||
                      each.low.z - grow > box.high.z || box.low.x > each.high.x + grow ||
                      box.low.y > each.high.y + grow || box.low.z > each.high.z + grow);
         };
         const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
         return CutWhere(
-            plane, [&](const VEKMathBox& node) { return isNear(node) && meetsPlane(node); },
-            [&](std::size_t triangle) { return isNear(GetBox(triangle)); });
+            plane, [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
+            [&](std::size_t triangle) {
+                const VEKMathBox each = GetBox(triangle);
+                const VEKMathVector size = each.high - each.low;
+                return isNear(each, std::max({size.x, size.y, size.z}));
+            });
     }
 
     bool Meets(const VEKMathPlane& plane) const override {

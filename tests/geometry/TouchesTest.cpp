@@ -86,8 +86,7 @@ TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
                 hints.push_back(touch.point + shift);
         hints.push_back({-40, 0, 10});
         for (const VEKMathPoint& hint : hints) {
-            const std::optional<Touch> nearest =
-                FindNearestTouch(input, station, from, hint, search, [&]() -> const Outline& { return whole; });
+            const std::optional<Touch> nearest = NearbyOutline(nullptr, input, station, from).FindNearest(hint, search);
             ASSERT_TRUE(nearest) << name;
             EXPECT_THAT(nearest->point, IsAt(FindNearest(touches, hint)->point, 1e-9)) << name;
         }

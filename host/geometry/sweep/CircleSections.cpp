@@ -163,8 +163,8 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
 Solver FollowCircleTouch(const Job& job, const VEKMathPoint& first, int side, int sense) {
     return {[&job, first, side, sense](const Station& station, const Section* neighbour) {
         const std::optional<Touch> touch =
-            FindNearestTouch(job, job.definition.reference, station, station.points[0],
-                             neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first,
+            NearbyOutline(&job, job.definition.reference, station, station.points[0])
+                .FindNearest(neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first,
                              [&](const Outline& outline) { return FindCircleTouches(job, station, side, outline); });
         if (!touch)
             FailWithoutArc(job, station);

@@ -37,28 +37,49 @@ Segment Foresee(const Section* neighbour, const Station& station, const Segment&
 
 using TouchPair = std::array<Touch, 2>;
 
-/// The outlines of both surfaces in one section plane.
+/// Draws tangents to and fro between the outlines of both surfaces in a section plane, which settle quickly on a
+/// common one. The sides are those seen from the first outline towards the second. follow(outline, from, side, hint)
+/// gives the tangent from a point to the first outline (0) or the second (1).
+template <class Follow>
+std::optional<TouchPair> Settle(Segment guess, int firstSide, int secondSide, Follow follow) {
+    constexpr int MaxRounds = 12;
+    for (int round = 0; round < MaxRounds; ++round) {
+        const std::optional<Touch> to = follow(1, guess.from, secondSide, guess.to);
+        const std::optional<Touch> from = to ? follow(0, to->point, -firstSide, guess.from) : std::nullopt;
+        if (!from)
+            break;
+        if (from->point.DistanceTo(guess.from) < VEKResolution)
+            return TouchPair{*from, *to};
+        guess = {from->point, to->point};
+    }
+    return std::nullopt;
+}
+
+/// Settles on the common tangent near a guess, on the parts of the outlines near it where they can answer.
+std::optional<TouchPair> SettleNear(const Job& job, const Station& station, const Segment& guess, int firstSide,
+                                    int secondSide) {
+    std::array<NearbyOutline, 2> outlines{NearbyOutline(&job, job.definition.reference, station, station.origin),
+                                          NearbyOutline(&job, job.definition.secondSurface, station, station.origin)};
+    return Settle(guess, firstSide, secondSide,
+                  [&](std::size_t outline, const VEKMathPoint& from, int side, const VEKMathPoint& hint) {
+                      return outlines[outline].FindNearest(
+                          hint, [&](const Outline& each) { return TangentsWithSide(each, station, from, side); });
+                  });
+}
+
+/// The whole outlines of both surfaces in one section plane.
 class OutlinePair {
 public:
     OutlinePair(const Job& job, const Station& station)
         : _station(station), _first(OutlineAt(job, job.definition.reference, station, station.origin, _firstHolder)),
           _second(OutlineAt(job, job.definition.secondSurface, station, station.origin, _secondHolder)) {}
 
-    /// Draws tangents to and fro between the outlines, which settle quickly on a common one. The sides are those seen
-    /// from the first outline towards the second.
-    std::optional<TouchPair> Settle(Segment guess, int firstSide, int secondSide) const {
-        constexpr int MaxRounds = 12;
-        for (int round = 0; round < MaxRounds; ++round) {
-            const std::optional<Touch> to = FollowTangent(_second, _station, guess.from, secondSide, guess.to);
-            const std::optional<Touch> from =
-                to ? FollowTangent(_first, _station, to->point, -firstSide, guess.from) : std::nullopt;
-            if (!from)
-                break;
-            if (from->point.DistanceTo(guess.from) < VEKResolution)
-                return TouchPair{*from, *to};
-            guess = {from->point, to->point};
-        }
-        return std::nullopt;
+    std::optional<TouchPair> Settle(const Segment& guess, int firstSide, int secondSide) const {
+        return VEKSweeping::Settle(
+            guess, firstSide, secondSide,
+            [&](std::size_t outline, const VEKMathPoint& from, int side, const VEKMathPoint& hint) {
+                return FollowTangent(outline == 0 ? _first : _second, _station, from, side, hint);
+            });
     }
 
     std::vector<TouchPair> FindAll() const {
@@ -112,9 +133,11 @@ Solvers SolveTangentLines(const Job& job) {
         const auto solve = [&job, side, first = Segment{foot, touch.point}](const Station& station,
                                                                             const Section* neighbour) {
             const VEKMathPoint& from = station.points[0];
-            const std::optional<Touch> to = FindNearestTouch(
-                job, job.definition.reference, station, from, Foresee(neighbour, station, first).to,
-                [&](const Outline& outline) { return TangentsWithSide(outline, station, from, side); });
+            const std::optional<Touch> to =
+                NearbyOutline(&job, job.definition.reference, station, from)
+                    .FindNearest(Foresee(neighbour, station, first).to, [&](const Outline& outline) {
+                        return TangentsWithSide(outline, station, from, side);
+                    });
             if (!to)
                 FailWithoutTangent(job, station);
             return Segment{from, to->point};
@@ -139,7 +162,7 @@ Solvers SolveCommonTangents(const Job& job) {
         const auto solve = [&job, firstSide, secondSide,
                             first = Segment{from.point, to.point}](const Station& station, const Section* neighbour) {
             const std::optional<TouchPair> pair =
-                OutlinePair(job, station).Settle(Foresee(neighbour, station, first), firstSide, secondSide);
+                SettleNear(job, station, Foresee(neighbour, station, first), firstSide, secondSide);
             if (!pair)
                 FailWithoutCommonTangent(job, station);
             return Segment{(*pair)[0].point, (*pair)[1].point};

@@ -216,35 +216,54 @@ const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& 
     return nearest == touches.end() ? nullptr : &*nearest;
 }
 
-std::optional<Touch> FindNearestTouch(const Job& job, const VEKSweepInput& surface, const Station& station,
-                                      const VEKMathPoint& focus, const VEKMathPoint& point,
-                                      const std::function<std::vector<Touch>(const Outline&)>& search) {
+NearbyOutline::NearbyOutline(const Job* job, const VEKSweepInput& surface, const Station& station,
+                             const VEKMathPoint& focus)
+    : _job(job), _surface(surface), _station(station), _focus(focus) {}
+
+std::optional<Touch> NearbyOutline::FindNearest(const VEKMathPoint& point, const TouchSearch& search) {
+    const bool kept = _part.has_value();
+    if (kept || CutPart(point)) {
+        if (std::optional<Touch> touch = FindOnPart(point, search))
+            return touch;
+        // A part cut round an earlier point may leave out what is near this one.
+        if (kept && CutPart(point))
+            if (std::optional<Touch> touch = FindOnPart(point, search))
+                return touch;
+    }
     std::shared_ptr<const Outline> holder;
-    return FindNearestTouch(surface, station, focus, point, search, [&]() -> const Outline& {
-        return OutlineAt(job, surface, station, focus, holder);
-    });
+    const Outline& whole = _job ? OutlineAt(*_job, _surface, _station, _focus, holder)
+                                : *(holder = std::make_shared<const Outline>(_surface, _station, _focus));
+    const std::vector<Touch> touches = search(whole);
+    const Touch* nearest = VEKSweeping::FindNearest(touches, point);
+    return nearest ? std::optional(*nearest) : std::nullopt;
 }
 
-std::optional<Touch> FindNearestTouch(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus,
-                                      const VEKMathPoint& point,
-                                      const std::function<std::vector<Touch>(const Outline&)>& search,
-                                      const std::function<const Outline&()>& whole) {
-    // A section moves little from its neighbour; the part looked at first reaches this far round the point.
+std::optional<Touch> NearbyOutline::FindOnPart(const VEKMathPoint& point, const TouchSearch& search) const {
+    const std::vector<Touch> touches = search(*_part);
+    const Touch* nearest = VEKSweeping::FindNearest(touches, point);
+    if (!nearest)
+        return std::nullopt;
+    // Every touch nearer to the point than the one found lies in the ball through it, and so on the part when the
+    // ball lies in the box.
+    const double distance = nearest->point.DistanceTo(point);
+    const bool inside = _box.low.x <= point.x - distance && _box.low.y <= point.y - distance &&
+                        _box.low.z <= point.z - distance && point.x + distance <= _box.high.x &&
+                        point.y + distance <= _box.high.y && point.z + distance <= _box.high.z;
+    return inside ? std::optional(*nearest) : std::nullopt;
+}
+
+bool NearbyOutline::CutPart(const VEKMathPoint& point) {
+    // A section moves little from its neighbour; the part reaches this far round the point.
     constexpr double LeastReach = 1.0;
     constexpr double ReachShare = 0.01;
-    const double reach = std::max(LeastReach, ReachShare * point.DistanceTo(focus));
-    VEKMathBox near;
-    near.Add(point);
-    near = near.Inflated(reach);
-    if (std::optional<std::vector<VEKSurfaceTrace>> cuts = SurfaceOf(surface).CutNear(station.GetPlane(), near)) {
-        // Every touch nearer to the point than the reach lies in the box, and so on the part.
-        const std::vector<Touch> touches = search(Outline(std::move(*cuts), station, focus));
-        if (const Touch* nearest = FindNearest(touches, point); nearest && nearest->point.DistanceTo(point) < reach)
-            return *nearest;
-    }
-    const std::vector<Touch> touches = search(whole());
-    const Touch* nearest = FindNearest(touches, point);
-    return nearest ? std::optional(*nearest) : std::nullopt;
+    _box = VEKMathBox{};
+    _box.Add(point);
+    _box = _box.Inflated(std::max(LeastReach, ReachShare * point.DistanceTo(_focus)));
+    std::optional<std::vector<VEKSurfaceTrace>> cuts = SurfaceOf(_surface).CutNear(_station.GetPlane(), _box);
+    if (!cuts)
+        return false;
+    _part.emplace(std::move(*cuts), _station, _focus);
+    return true;
 }
 
 void RankSolvers(Solvers& solvers) {

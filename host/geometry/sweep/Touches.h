@@ -67,17 +67,33 @@ const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Sta
 /// Null when there is none.
 const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& point);
 
-/// Of the touches that a search finds on the outline at a station, the one nearest to a point, which a solution
-/// follows from one section to the next. The outline near the point is searched first: it answers for the whole one
-/// when the touch found there lies nearer to the point than the edge of that part does.
-std::optional<Touch> FindNearestTouch(const Job& job, const VEKSweepInput& surface, const Station& station,
-                                      const VEKMathPoint& focus, const VEKMathPoint& point,
-                                      const std::function<std::vector<Touch>(const Outline&)>& search);
-/// The same, with the whole outline from elsewhere.
-std::optional<Touch> FindNearestTouch(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus,
-                                      const VEKMathPoint& point,
-                                      const std::function<std::vector<Touch>(const Outline&)>& search,
-                                      const std::function<const Outline&()>& whole);
+using TouchSearch = std::function<std::vector<Touch>(const Outline&)>;
+
+/// The outline at a station as a solution follows its touch from one section to the next. The part near the touch is
+/// cut first, and asked again while the touch moves a little: it answers for the whole outline when the touch found
+/// lies nearer to the point asked about than the edge of the part does. The whole outline is cut only when no part
+/// can answer.
+class NearbyOutline {
+public:
+    /// The whole outline is the job's kept one; without a job, it is cut for this outline alone.
+    NearbyOutline(const Job* job, const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus);
+
+    /// Of the touches that a search finds, the one nearest to a point.
+    std::optional<Touch> FindNearest(const VEKMathPoint& point, const TouchSearch& search);
+
+private:
+    /// The nearest touch on the part, when the part can answer for it.
+    std::optional<Touch> FindOnPart(const VEKMathPoint& point, const TouchSearch& search) const;
+    /// Cuts the part round a point; false when the surface is only cut whole.
+    bool CutPart(const VEKMathPoint& point);
+
+    const Job* _job;
+    const VEKSweepInput& _surface;
+    const Station& _station;
+    VEKMathPoint _focus;
+    std::optional<Outline> _part;
+    VEKMathBox _box;
+};
 
 /// Sorts solvers by their orientation values, and appends to each its rank among those that have the same.
 void RankSolvers(Solvers& solvers);
