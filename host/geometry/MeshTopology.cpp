@@ -111,58 +111,167 @@ private:
     int _bits = 4;
 };
 
+/// The weld's blocks are made about as wide as the gaps between points that follow one another, which in a mesh are
+/// mostly neighbours, so that a block holds few points besides copies of one. Blocks are narrowed when their points,
+/// squared and summed, are more than so many times as many as the points, as they are when points come in no order.
+constexpr int MaxBlockBits = 10;
+constexpr std::size_t CrowdedBlocks = 16;
+constexpr int BitsLessWhenCrowded = 3;
+
+int GuessBlockBits(const std::vector<VEKMathPoint>& points, double cellSize) {
+    constexpr std::size_t Samples = 64;
+    constexpr std::size_t Quartile = 4;
+    std::vector<double> gaps;
+    for (std::size_t sample = 0; sample < Samples && points.size() > 1; ++sample) {
+        const std::size_t index = (points.size() - 1) * sample / Samples;
+        const double gap = points[index].DistanceTo(points[index + 1]);
+        if (gap > 0.0 && std::isfinite(gap))
+            gaps.push_back(gap);
+    }
+    if (gaps.empty())
+        return 0;
+    const auto quartile = gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / Quartile);
+    std::ranges::nth_element(gaps, quartile);
+    int bits = 0;
+    while (bits < MaxBlockBits && std::ldexp(cellSize, bits + 1) <= *quartile)
+        ++bits;
+    return bits;
+}
+
 } // namespace
 
 std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
-    // The points are filed in cells twice the resolution wide, so that those within the resolution of a point lie in
-    // the one or two cells that its neighbourhood reaches along each axis. A table of the cells finds them in constant
-    // time, where building a tree over all the points would cost more than the whole search.
+    // The points within the resolution of a point are sought in the cells, twice the resolution wide, that its
+    // neighbourhood reaches along each axis; near the borders of the cells, these decide which points are taken. The
+    // cells are filed in blocks of 2^bits cells a side, so that the neighbourhood of most points stays in their own
+    // block and no table needs asking. A table of the blocks finds the others in constant time, where building a tree
+    // over all the points would cost more than the whole search.
     constexpr double CellSize = 2.0 * VEKResolution;
     using Cell = std::array<std::int64_t, 3>;
     const auto cellOf = [](const VEKMathPoint& point) {
-        const auto along = [](double value) { return static_cast<std::int64_t>(std::floor(value / CellSize)); };
+        // Truncation, stepped down below zero, is the floor wherever the quotient fits in an integer, and spares a
+        // call on most machines.
+        constexpr double Exact = 0x1p62;
+        const auto along = [](double value) {
+            const double quotient = value / CellSize;
+            if (!(std::abs(quotient) < Exact))
+                return static_cast<std::int64_t>(std::floor(quotient));
+            const auto truncated = static_cast<std::int64_t>(quotient);
+            return truncated - (quotient < static_cast<double>(truncated) ? 1 : 0);
+        };
         return Cell{along(point.x), along(point.y), along(point.z)};
     };
-    constexpr std::uint32_t None = UINT32_MAX;
-    const HashSlots slots(points.size());
-    // Each slot holds the last point filed in its cell, which tells the cell; the others of the cell are linked
-    // through `next`.
+    const auto same = [](const Cell& a, const Cell& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
     std::vector<Cell> cells;
     cells.reserve(points.size());
     for (const VEKMathPoint& point : points)
         cells.push_back(cellOf(point));
-    std::vector<std::uint32_t> table(slots.GetCount(), None);
-    const auto slotOf = [&](const Cell& cell) -> std::uint32_t& {
-        const std::uint64_t mixed = static_cast<std::uint64_t>(cell[0]) * 73856093ULL ^
-                                    static_cast<std::uint64_t>(cell[1]) * 19349663ULL ^
-                                    static_cast<std::uint64_t>(cell[2]) * 83492791ULL;
-        std::size_t index = slots.GetHome(mixed);
-        while (table[index] != None && cells[table[index]] != cell)
+
+    int bits = GuessBlockBits(points, CellSize);
+    const auto blockOf = [&](const Cell& cell) { return Cell{cell[0] >> bits, cell[1] >> bits, cell[2] >> bits}; };
+    const auto hashOf = [](const Cell& block) {
+        return static_cast<std::uint64_t>(block[0]) * 73856093ULL ^ static_cast<std::uint64_t>(block[1]) * 19349663ULL ^
+               static_cast<std::uint64_t>(block[2]) * 83492791ULL;
+    };
+    // A slot holds the last point filed in a block, which tells the block, and bits of the block's hash, which tell
+    // most other blocks apart without looking at the point. The points of a block are linked both ways, in the order
+    // of their indices.
+    constexpr std::uint32_t None = UINT32_MAX;
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t last = None;
+    };
+    const HashSlots slots(points.size());
+    std::vector<Slot> table;
+    const auto find = [&](const Cell& block, std::uint64_t hash) -> Slot& {
+        const auto tag = static_cast<std::uint32_t>(hash);
+        std::size_t index = slots.GetHome(hash);
+        while (table[index].last != None &&
+               (table[index].tag != tag || !same(blockOf(cells[table[index].last]), block)))
             index = slots.GetNext(index);
         return table[index];
     };
-    std::vector<std::uint32_t> next(points.size(), None);
-    for (std::uint32_t index = 0; index < points.size(); ++index) {
-        std::uint32_t& first = slotOf(cells[index]);
-        next[index] = first;
-        first = index;
+    std::vector<std::uint32_t> next(points.size());
+    std::vector<std::uint32_t> previous(points.size());
+    // How many points of its block come before a point.
+    std::vector<std::uint32_t> ranks(points.size());
+    // The slot of a point a little further on is fetched while one is filed.
+    constexpr std::size_t Ahead = 8;
+    for (;;) {
+        table.assign(slots.GetCount(), {});
+        std::uint64_t crowding = 0;
+        for (std::uint32_t index = 0; index < points.size(); ++index) {
+            if (index + Ahead < points.size())
+                __builtin_prefetch(&table[slots.GetHome(hashOf(blockOf(cells[index + Ahead])))]);
+            const Cell block = blockOf(cells[index]);
+            const std::uint64_t hash = hashOf(block);
+            Slot& slot = find(block, hash);
+            next[index] = None;
+            previous[index] = slot.last;
+            ranks[index] = 0;
+            if (slot.last != None) {
+                next[slot.last] = index;
+                ranks[index] = ranks[slot.last] + 1;
+            }
+            slot = {static_cast<std::uint32_t>(hash), index};
+            crowding += 2 * std::uint64_t{ranks[index]} + 1;
+        }
+        if (bits == 0 || crowding <= CrowdedBlocks * points.size())
+            break;
+        bits = std::max(bits - BitsLessWhenCrowded, 0);
     }
 
+    // A point whose cell is neither the first nor the last of its block along an axis has its neighbourhood in its
+    // block along that axis, unless it lies so far out that the resolution is lost in rounding.
+    constexpr std::int64_t Far = std::int64_t{1} << 40;
+    const std::int64_t lastCell = (std::int64_t{1} << bits) - 1;
+    const auto isInside = [&](const Cell& cell) {
+        return std::ranges::all_of(cell, [&](std::int64_t along) {
+            return (along & lastCell) != 0 && (along & lastCell) != lastCell && along > -Far && along < Far;
+        });
+    };
     constexpr std::uint32_t Unwelded = UINT32_MAX;
-    const VEKMathVector reach{VEKResolution, VEKResolution, VEKResolution};
+    const VEKMathVector extent{VEKResolution, VEKResolution, VEKResolution};
     std::vector<std::uint32_t> welded(points.size(), Unwelded);
     for (std::uint32_t index = 0; index < points.size(); ++index) {
         if (welded[index] != Unwelded)
             continue;
         welded[index] = index;
-        const Cell low = cellOf(points[index] - reach);
-        const Cell high = cellOf(points[index] + reach);
-        for (Cell cell = low; cell[0] <= high[0]; ++cell[0])
-            for (cell[1] = low[1]; cell[1] <= high[1]; ++cell[1])
-                for (cell[2] = low[2]; cell[2] <= high[2]; ++cell[2])
-                    for (std::uint32_t other = slotOf(cell); other != None; other = next[other])
-                        if (welded[other] == Unwelded && points[other].DistanceTo(points[index]) < VEKResolution)
-                            welded[other] = index;
+        const VEKMathPoint& point = points[index];
+        // The cells that the neighbourhood reaches, worked out only when needed.
+        Cell low{};
+        Cell high{};
+        bool reached = false;
+        const auto reach = [&] {
+            low = cellOf(point - extent);
+            high = cellOf(point + extent);
+            reached = true;
+        };
+        const auto take = [&](std::uint32_t other) {
+            if (welded[other] != Unwelded || !(points[other].DistanceTo(point) < VEKResolution))
+                return;
+            if (!reached)
+                reach();
+            const Cell& cell = cells[other];
+            if (cell[0] >= low[0] && cell[0] <= high[0] && cell[1] >= low[1] && cell[1] <= high[1] &&
+                cell[2] >= low[2] && cell[2] <= high[2])
+                welded[other] = index;
+        };
+        // All the points before this one are taken, so only those after it in its block are looked at.
+        if (isInside(cells[index])) {
+            for (std::uint32_t other = next[index]; other != None; other = next[other])
+                take(other);
+            continue;
+        }
+        reach();
+        const Cell lowBlock = blockOf(low);
+        const Cell highBlock = blockOf(high);
+        for (Cell block = lowBlock; block[0] <= highBlock[0]; ++block[0])
+            for (block[1] = lowBlock[1]; block[1] <= highBlock[1]; ++block[1])
+                for (block[2] = lowBlock[2]; block[2] <= highBlock[2]; ++block[2])
+                    for (std::uint32_t other = find(block, hashOf(block)).last; other != None && other > index;
+                         other = previous[other])
+                        take(other);
     }
     return welded;
 }

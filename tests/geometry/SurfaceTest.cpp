@@ -138,6 +138,12 @@ TEST(Mesh, WeldTakesEachPointToTheFirstWithinTheResolution) {
                                               {0.0004, 0, 0},           {0.0011, 0, 0},   {5, -3, 1e6},
                                               {5, -2.9991, 1e6 - 1e-4}, {5, -2.9989, 1e6}};
     EXPECT_THAT(VEKWeld(points), ElementsAre(0, 0, 2, 2, 0, 5, 5, 7));
+
+    // Points far apart are filed in large blocks of cells; each of these pairs straddles a border at a multiple of
+    // 1024 cells, a point in the first or the last cell of a block before its partner in the next.
+    const std::vector<VEKMathPoint> sparse = {{6.1444, 1, 1}, {1, 6.1436, 1}, {1, 1, -6.1436},
+                                              {6.1437, 1, 1}, {1, 6.1443, 1}, {1, 1, -6.1443}};
+    EXPECT_THAT(VEKWeld(sparse), ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
 TEST(Mesh, CutIsTheSameWhicheverWayTheTrianglesAreListed) {
