@@ -281,41 +281,48 @@ std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
     // partner finds it without sorting.
     constexpr std::uint32_t None = UINT32_MAX;
     const HashSlots slots(ends.size());
+    // A slot's mark is naught while it is free, one while no end waits in it, and two more than the end that waits;
+    // the table starts as zeros, cleared at once.
+    constexpr std::uint32_t Free = 0;
+    constexpr std::uint32_t Met = 1;
+    constexpr std::uint32_t Waiting = 2;
     struct Slot {
-        std::uint64_t key = 0;
-        std::uint32_t waiting = None;
-        bool used = false;
+        std::uint64_t key;
+        std::uint32_t mark;
     };
     std::vector<Slot> table(slots.GetCount());
     std::vector<std::uint32_t> partners(ends.size(), None);
     for (std::uint32_t end = 0; end < ends.size(); ++end) {
         std::size_t index = slots.GetHome(ends[end]);
-        while (table[index].used && table[index].key != ends[end])
+        while (table[index].mark != Free && table[index].key != ends[end])
             index = slots.GetNext(index);
         Slot& slot = table[index];
-        slot.used = true;
         slot.key = ends[end];
-        if (slot.waiting == None) {
-            slot.waiting = end;
+        if (slot.mark < Waiting) {
+            slot.mark = end + Waiting;
         } else {
-            partners[slot.waiting] = end;
-            partners[end] = slot.waiting;
-            slot.waiting = None;
+            const std::uint32_t waiting = slot.mark - Waiting;
+            partners[waiting] = end;
+            partners[end] = waiting;
+            slot.mark = Met;
         }
     }
 
     std::vector<VEKChain> chains;
-    std::vector<bool> taken(ends.size() / 2);
+    std::vector<std::uint8_t> taken(ends.size() / 2);
+    // Each chain is gathered in one buffer and then copied out at its length.
+    std::vector<std::size_t> entries;
     // Open chains go first, from their loose ends; what is left then are loops.
     for (const bool closed : {false, true}) {
         for (std::size_t start = 0; start < ends.size(); ++start) {
             if (taken[start / 2] || (partners[start] != None) != closed)
                 continue;
-            chains.push_back({{}, closed});
+            entries.clear();
             for (std::size_t end = start; end != None && !taken[end / 2]; end = partners[end ^ 1]) {
-                taken[end / 2] = true;
-                chains.back().entries.push_back(end);
+                taken[end / 2] = 1;
+                entries.push_back(end);
             }
+            chains.push_back({entries, closed});
         }
     }
     return chains;
