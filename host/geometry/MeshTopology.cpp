@@ -162,74 +162,79 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
         return Cell{along(point.x), along(point.y), along(point.z)};
     };
     const auto same = [](const Cell& a, const Cell& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
-    std::vector<Cell> cells;
-    cells.reserve(points.size());
-    for (const VEKMathPoint& point : points)
-        cells.push_back(cellOf(point));
-
+    // The cells are worked out again when needed rather than kept: fresh memory to keep them in costs more than the
+    // divisions.
     int bits = GuessBlockBits(points, CellSize);
     const auto blockOf = [&](const Cell& cell) { return Cell{cell[0] >> bits, cell[1] >> bits, cell[2] >> bits}; };
     const auto hashOf = [](const Cell& block) {
         return static_cast<std::uint64_t>(block[0]) * 73856093ULL ^ static_cast<std::uint64_t>(block[1]) * 19349663ULL ^
                static_cast<std::uint64_t>(block[2]) * 83492791ULL;
     };
-    // A slot holds the last point filed in a block, which tells the block, and bits of the block's hash, which tell
-    // most other blocks apart without looking at the point. The points of a block are linked both ways, in the order
-    // of their indices.
+    // A slot holds the last point filed in a block, which tells the block; bits of the block's hash, which tell most
+    // other blocks apart without looking at the point; and how many points came before the last, up to a limit. Each
+    // point of a block links to the next, and the last back to the first.
     constexpr std::uint32_t None = UINT32_MAX;
     struct Slot {
-        std::uint32_t tag = 0;
+        std::uint16_t tag = 0;
+        std::uint16_t rank = 0;
         std::uint32_t last = None;
     };
-    const HashSlots slots(points.size());
+    // Four slots for every three points, so that the table stays small enough to be cleared quickly.
+    const HashSlots slots(points.size() - points.size() / 3);
     std::vector<Slot> table;
     const auto find = [&](const Cell& block, std::uint64_t hash) -> Slot& {
-        const auto tag = static_cast<std::uint32_t>(hash);
+        const auto tag = static_cast<std::uint16_t>(hash);
         std::size_t index = slots.GetHome(hash);
         while (table[index].last != None &&
-               (table[index].tag != tag || !same(blockOf(cells[table[index].last]), block)))
+               (table[index].tag != tag || !same(blockOf(cellOf(points[table[index].last])), block)))
             index = slots.GetNext(index);
         return table[index];
     };
     std::vector<std::uint32_t> next(points.size());
-    std::vector<std::uint32_t> previous(points.size());
-    // How many points of its block come before a point.
-    std::vector<std::uint32_t> ranks(points.size());
-    // The slot of a point a little further on is fetched while one is filed.
+    // A point whose cell is neither the first nor the last of its block along an axis has its neighbourhood in its
+    // block along that axis, unless it lies so far out that the resolution is lost in rounding.
+    std::vector<bool> inside(points.size());
+    constexpr std::int64_t Far = std::int64_t{1} << 40;
+    const auto isInside = [&](const Cell& cell) {
+        const std::int64_t last = (std::int64_t{1} << bits) - 1;
+        return std::ranges::all_of(cell, [&](std::int64_t along) {
+            return (along & last) != 0 && (along & last) != last && along > -Far && along < Far;
+        });
+    };
+    // The slots of the next few points are fetched while one is filed.
     constexpr std::size_t Ahead = 8;
+    std::array<Cell, Ahead> coming{};
     for (;;) {
         table.assign(slots.GetCount(), {});
         std::uint64_t crowding = 0;
+        for (std::size_t index = 0; index < Ahead && index < points.size(); ++index)
+            coming[index] = cellOf(points[index]);
         for (std::uint32_t index = 0; index < points.size(); ++index) {
-            if (index + Ahead < points.size())
-                __builtin_prefetch(&table[slots.GetHome(hashOf(blockOf(cells[index + Ahead])))]);
-            const Cell block = blockOf(cells[index]);
+            Cell& cell = coming[index % Ahead];
+            inside[index] = isInside(cell);
+            const Cell block = blockOf(cell);
+            if (index + Ahead < points.size()) {
+                cell = cellOf(points[index + Ahead]);
+                __builtin_prefetch(&table[slots.GetHome(hashOf(blockOf(cell)))]);
+            }
             const std::uint64_t hash = hashOf(block);
             Slot& slot = find(block, hash);
-            next[index] = None;
-            previous[index] = slot.last;
-            ranks[index] = 0;
-            if (slot.last != None) {
+            std::uint16_t rank = 0;
+            if (slot.last == None) {
+                next[index] = index;
+            } else {
+                next[index] = next[slot.last];
                 next[slot.last] = index;
-                ranks[index] = ranks[slot.last] + 1;
+                rank = slot.rank == UINT16_MAX ? slot.rank : static_cast<std::uint16_t>(slot.rank + 1);
             }
-            slot = {static_cast<std::uint32_t>(hash), index};
-            crowding += 2 * std::uint64_t{ranks[index]} + 1;
+            slot = {static_cast<std::uint16_t>(hash), rank, index};
+            crowding += 2 * std::uint64_t{rank} + 1;
         }
         if (bits == 0 || crowding <= CrowdedBlocks * points.size())
             break;
         bits = std::max(bits - BitsLessWhenCrowded, 0);
     }
 
-    // A point whose cell is neither the first nor the last of its block along an axis has its neighbourhood in its
-    // block along that axis, unless it lies so far out that the resolution is lost in rounding.
-    constexpr std::int64_t Far = std::int64_t{1} << 40;
-    const std::int64_t lastCell = (std::int64_t{1} << bits) - 1;
-    const auto isInside = [&](const Cell& cell) {
-        return std::ranges::all_of(cell, [&](std::int64_t along) {
-            return (along & lastCell) != 0 && (along & lastCell) != lastCell && along > -Far && along < Far;
-        });
-    };
     constexpr std::uint32_t Unwelded = UINT32_MAX;
     const VEKMathVector extent{VEKResolution, VEKResolution, VEKResolution};
     std::vector<std::uint32_t> welded(points.size(), Unwelded);
@@ -252,14 +257,14 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
                 return;
             if (!reached)
                 reach();
-            const Cell& cell = cells[other];
+            const Cell cell = cellOf(points[other]);
             if (cell[0] >= low[0] && cell[0] <= high[0] && cell[1] >= low[1] && cell[1] <= high[1] &&
                 cell[2] >= low[2] && cell[2] <= high[2])
                 welded[other] = index;
         };
         // All the points before this one are taken, so only those after it in its block are looked at.
-        if (isInside(cells[index])) {
-            for (std::uint32_t other = next[index]; other != None; other = next[other])
+        if (inside[index]) {
+            for (std::uint32_t other = next[index]; other > index; other = next[other])
                 take(other);
             continue;
         }
@@ -269,9 +274,13 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
         for (Cell block = lowBlock; block[0] <= highBlock[0]; ++block[0])
             for (block[1] = lowBlock[1]; block[1] <= highBlock[1]; ++block[1])
                 for (block[2] = lowBlock[2]; block[2] <= highBlock[2]; ++block[2])
-                    for (std::uint32_t other = find(block, hashOf(block)).last; other != None && other > index;
-                         other = previous[other])
-                        take(other);
+                    if (const std::uint32_t last = find(block, hashOf(block)).last; last != None && last > index)
+                        for (std::uint32_t other = next[last];; other = next[other]) {
+                            if (other > index)
+                                take(other);
+                            if (other == last)
+                                break;
+                        }
     }
     return welded;
 }
