@@ -7,13 +7,13 @@ namespace {
 
 constexpr double Parallel = 1e-9;
 
-/// The stretch of one span's strip that a cutting plane crosses.
-struct Passage {
-    VEKSurfacePoint entry;
-    VEKSurfacePoint exit;
-    /// Whether it comes from the strip before, and goes on into the next, rather than through a border.
-    bool continues;
-    bool goesOn;
+/// The normals along the two rulings of a span's strip, which every cut across the strip needs.
+struct StripNormals {
+    VEKMathDirection start;
+    VEKMathDirection end;
+    /// Whether the strip starts on the very ruling on which the one before ends, so that what a cut finds there
+    /// once holds for both.
+    bool follows = false;
 };
 
 class Extrusion final : public VEKSurface {
@@ -22,6 +22,7 @@ public:
         const auto [first, second] = VEKMathPlane({}, vector).GetDirections();
         _frame = {{}, first, second, vector.Normalized()};
         BuildTree();
+        BuildNormals();
         BuildMesh();
         BuildBoundary();
     }
@@ -71,10 +72,13 @@ public:
 
 private:
     /// The point a share of the vector above a point of the wire.
-    VEKSurfacePoint Above(const VEKMathTangent& base, double share) const {
+    VEKSurfacePoint Above(const VEKMathTangent& base, double share) const { return Above(base, NormalAt(base), share); }
+    VEKSurfacePoint Above(const VEKMathTangent& base, const VEKMathDirection& normal, double share) const {
+        return {base.point + _vector * share, normal};
+    }
+    VEKMathDirection NormalAt(const VEKMathTangent& base) const {
         const VEKMathVector normal = base.direction.Cross(_frame.third);
-        return {base.point + _vector * share,
-                normal.SquareNorm() > Parallel * Parallel ? normal.Normalized() : _frame.first};
+        return normal.SquareNorm() > Parallel * Parallel ? normal.Normalized() : _frame.first;
     }
 
     std::vector<VEKSurfaceTrace> CutAlong(const VEKMathPlane& plane) const {
@@ -88,24 +92,57 @@ private:
 
     std::vector<VEKSurfaceTrace> CutAcross(const VEKMathPlane& plane) const {
         const std::vector<VEKSpan>& spans = _wire->GetSpans();
-        std::vector<std::size_t> strips;
-        _tree.ForEachMeeting(VEKMathPlane(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal())),
-                             [&](std::size_t strip) { strips.push_back(strip); });
-        std::ranges::sort(strips);
+        const std::vector<std::size_t> strips = MeetingStrips(plane);
+        const double rise = plane.GetNormal().Dot(_vector);
+        const auto shareAt = [&](const VEKMathTangent& base) { return -plane.SignedDistanceTo(base.point) / rise; };
+        const auto isInside = [&](double share) {
+            return std::abs((share - std::clamp(share, 0.0, 1.0)) * rise) <= VEKResolution;
+        };
 
         std::vector<VEKSurfaceTrace> traces;
         std::optional<std::size_t> awaited;
         bool startsAtSeam = false;
-        for (const std::size_t strip : strips) {
-            const std::optional<Passage> passage = CutStrip(spans[strip], plane);
-            if (!passage)
+        // The share at the end of the strip before, for the strip that starts on the same ruling.
+        std::optional<std::size_t> previous;
+        double previousLast = 0.0;
+        for (std::size_t index = 0; index < strips.size(); ++index) {
+            const std::size_t strip = strips[index];
+            const VEKSpan& span = spans[strip];
+            const StripNormals& normals = _normals[strip];
+            const bool shared = normals.follows && previous && *previous + 1 == strip;
+            const double first = shared ? previousLast : shareAt(span.start);
+            const double last = shareAt(span.end);
+            previous = strip;
+            previousLast = last;
+            if (!isInside(first) && !isInside(last) && (first < 0.0) == (last < 0.0))
                 continue;
-            if (!passage->continues || awaited != strip)
-                traces.emplace_back();
-            traces.back().Extend(passage->entry);
-            traces.back().Extend(passage->exit);
-            startsAtSeam = startsAtSeam || (strip == 0 && passage->continues);
-            awaited = passage->goesOn ? std::optional(strip + 1) : std::nullopt;
+
+            const auto clip = [&](bool atStart, double share) {
+                const double border = std::clamp(share, 0.0, 1.0);
+                if (isInside(share))
+                    return Above(atStart ? span.start : span.end, atStart ? normals.start : normals.end, border);
+                if ((first - border) * (last - border) >= 0.0)
+                    return Above(atStart ? span.end : span.start, atStart ? normals.end : normals.start, border);
+                const auto excess = [&](double abscissa) { return shareAt(span.Evaluate(abscissa)) - border; };
+                return Above(span.Evaluate(VEKFindRoot(excess, span.from, first - border, span.to, last - border)),
+                             border);
+            };
+            const bool continues = isInside(first);
+            const bool goesOn = isInside(last);
+            if (!continues || awaited != strip) {
+                // The first trace most often runs over all the strips that are left.
+                if (traces.empty())
+                    traces.emplace_back().points.reserve(strips.size() - index + 1);
+                else
+                    traces.emplace_back();
+                traces.back().Extend(clip(true, first));
+            } else if (!shared) {
+                traces.back().Extend(clip(true, first));
+            }
+            // Otherwise the entry is the exit of the strip before over again, which the trace already ends with.
+            traces.back().Extend(clip(false, last));
+            startsAtSeam = startsAtSeam || (strip == 0 && continues);
+            awaited = goesOn ? std::optional(strip + 1) : std::nullopt;
         }
         if (_wire->IsClosed() && startsAtSeam && awaited == spans.size())
             JoinAtSeam(traces);
@@ -113,28 +150,25 @@ private:
         return traces;
     }
 
-    std::optional<Passage> CutStrip(const VEKSpan& span, const VEKMathPlane& plane) const {
-        const double rise = plane.GetNormal().Dot(_vector);
-        const auto shareAt = [&](const VEKMathTangent& base) { return -plane.SignedDistanceTo(base.point) / rise; };
-        const auto isInside = [&](double share) {
-            return std::abs((share - std::clamp(share, 0.0, 1.0)) * rise) <= VEKResolution;
-        };
-        const double first = shareAt(span.start);
-        const double last = shareAt(span.end);
-        if (!isInside(first) && !isInside(last) && (first < 0.0) == (last < 0.0))
-            return std::nullopt;
-
-        const auto clip = [&](const VEKMathTangent& end, double share, const VEKMathTangent& otherEnd) {
-            const double border = std::clamp(share, 0.0, 1.0);
-            if (isInside(share))
-                return Above(end, border);
-            if ((first - border) * (last - border) >= 0.0)
-                return Above(otherEnd, border);
-            const auto excess = [&](double abscissa) { return shareAt(span.Evaluate(abscissa)) - border; };
-            return Above(span.Evaluate(VEKFindRoot(excess, span.from, first - border, span.to, last - border)), border);
-        };
-        return Passage{clip(span.start, first, span.end), clip(span.end, last, span.start), isInside(first),
-                       isInside(last)};
+    /// The strips whose boxes the plane meets, in the wire's order.
+    std::vector<std::size_t> MeetingStrips(const VEKMathPlane& plane) const {
+        const std::size_t count = _wire->GetSpans().size();
+        std::vector<std::size_t> strips;
+        _tree.ForEachMeeting(VEKMathPlane(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal())),
+                             [&](std::size_t strip) { strips.push_back(strip); });
+        // A plane across the vector meets most strips, which marks put in order faster than a sort.
+        if (strips.size() < count / 8) {
+            std::ranges::sort(strips);
+            return strips;
+        }
+        std::vector<char> met(count, 0);
+        for (const std::size_t strip : strips)
+            met[strip] = 1;
+        strips.clear();
+        for (std::size_t strip = 0; strip < count; ++strip)
+            if (met[strip])
+                strips.push_back(strip);
+        return strips;
     }
 
     static void JoinAtSeam(std::vector<VEKSurfaceTrace>& traces) {
@@ -160,18 +194,31 @@ private:
         _tree = VEKBoxTree(boxes);
     }
 
+    void BuildNormals() {
+        const std::vector<VEKSpan>& spans = _wire->GetSpans();
+        _normals.reserve(spans.size());
+        for (std::size_t index = 0; index < spans.size(); ++index) {
+            const VEKSpan& span = spans[index];
+            const bool follows = index > 0 && span.start.point == spans[index - 1].end.point &&
+                                 span.start.direction == spans[index - 1].end.direction;
+            _normals.push_back({follows ? _normals.back().end : NormalAt(span.start), NormalAt(span.end), follows});
+        }
+    }
+
     void BuildMesh() {
-        const auto addRuling = [&](const VEKMathTangent& base) {
-            for (const VEKSurfacePoint& end : {Above(base, 0.0), Above(base, 1.0)}) {
+        const auto addRuling = [&](const VEKMathTangent& base, const VEKMathDirection& normal) {
+            for (const VEKSurfacePoint& end : {Above(base, normal, 0.0), Above(base, normal, 1.0)}) {
                 _mesh.points.push_back(end.point);
                 _mesh.normals.push_back(end.normal);
             }
         };
-        for (const VEKSpan& span : _wire->GetSpans()) {
+        const std::vector<VEKSpan>& spans = _wire->GetSpans();
+        for (std::size_t index = 0; index < spans.size(); ++index) {
+            const VEKSpan& span = spans[index];
             if (span.from == span.edgeStart)
-                addRuling(span.start);
+                addRuling(span.start, _normals[index].start);
             const auto next = static_cast<std::uint32_t>(_mesh.points.size());
-            addRuling(span.end);
+            addRuling(span.end, _normals[index].end);
             _mesh.triangles.push_back({next - 2, next, next + 1});
             _mesh.triangles.push_back({next - 2, next + 1, next - 1});
         }
@@ -199,6 +246,7 @@ private:
     VEKMathVector _vector;
     VEKMathAxis _frame;
     VEKBoxTree _tree;
+    std::vector<StripNormals> _normals;
     VEKMesh _mesh;
     std::vector<VEKWire_var> _boundary;
 };
