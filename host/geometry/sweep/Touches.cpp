@@ -32,13 +32,18 @@ std::pair<double, double> DotBounds(const VEKMathVector& vector, const VEKMathBo
             most(vector.x, low.x, high.x) + most(vector.y, low.y, high.y) + most(vector.z, low.z, high.z)};
 }
 
-void AddFoot(std::vector<VEKSurfacePoint>& trace, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
-    if (trace.empty() || trace.back().normal.Dot(to.normal) < 1.0 - ParallelSine * ParallelSine)
-        return;
-    const VEKMathVector chord = to.point - trace.back().point;
-    const double along = (focus - trace.back().point).Dot(chord);
-    if (along > 0.0 && along < chord.SquareNorm())
-        trace.push_back(Between(trace.back(), to, along / chord.SquareNorm()));
+/// Whether a straight stretch between two points passes the foot of the focus.
+bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
+    if (from.normal.Dot(to.normal) < 1.0 - ParallelSine * ParallelSine)
+        return false;
+    const VEKMathVector chord = to.point - from.point;
+    const double along = (focus - from.point).Dot(chord);
+    return along > 0.0 && along < chord.SquareNorm();
+}
+
+VEKSurfacePoint FootBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
+    const VEKMathVector chord = to.point - from.point;
+    return Between(from, to, (focus - from.point).Dot(chord) / chord.SquareNorm());
 }
 
 } // namespace
@@ -47,18 +52,35 @@ Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEK
     : Outline(SurfaceOf(surface).Cut(station.GetPlane()), station, focus) {}
 
 Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, const VEKMathPoint& focus) {
+    double squareReach = 0.0;
     for (VEKSurfaceTrace& cut : cuts) {
         if (cut.closed)
             cut.points.push_back(cut.points.front());
+        // The normals are flattened in place; the trace is copied only when it gets feet.
+        std::vector<VEKSurfacePoint>& flat = cut.points;
+        bool needsFeet = false;
+        for (std::size_t index = 0; index < flat.size(); ++index) {
+            VEKSurfacePoint& at = flat[index];
+            at.normal = Across(at.normal, station.tangent).Normalized();
+            squareReach = std::max(squareReach, at.point.SquareNorm());
+            needsFeet = needsFeet || (index > 0 && NeedsFoot(flat[index - 1], at, focus));
+        }
+        if (!needsFeet) {
+            // Kept outlines add up, so a trace gives back what its cut reserved much beyond its points.
+            if (flat.capacity() - flat.size() > flat.size() / 4)
+                flat.shrink_to_fit();
+            _traces.push_back(std::move(flat));
+            continue;
+        }
         std::vector<VEKSurfacePoint>& trace = _traces.emplace_back();
-        trace.reserve(cut.points.size() + 1);
-        for (const auto& [point, normal] : cut.points) {
-            const VEKSurfacePoint flat{point, Across(normal, station.tangent).Normalized()};
-            AddFoot(trace, flat, focus);
-            trace.push_back(flat);
-            _reach = std::max(_reach, point.Norm());
+        trace.reserve(flat.size() + 1);
+        for (std::size_t index = 0; index < flat.size(); ++index) {
+            if (index > 0 && NeedsFoot(flat[index - 1], flat[index], focus))
+                trace.push_back(FootBetween(flat[index - 1], flat[index], focus));
+            trace.push_back(flat[index]);
         }
     }
+    _reach = std::sqrt(squareReach);
 }
 
 template <class Function>
@@ -156,8 +178,9 @@ void Outline::ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoi
 std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
     const auto function = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
     std::vector<Touch> touches;
-    // One search is cheaper as a plain scan than building the runs for it.
-    if (++_tangentSearches == 1) {
+    // Building the runs costs more than two plain scans; an outline is often searched just twice, once for each
+    // side from the same point.
+    if (++_tangentSearches <= 2) {
         for (const std::vector<VEKSurfacePoint>& trace : _traces)
             ScanEdges(trace, 0, trace.size() - 1, function, touches);
     } else {
