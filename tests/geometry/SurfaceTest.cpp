@@ -62,6 +62,7 @@ TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
         {"just beside a side", Arc(10, 90), {{0, -0.0005, 0}, VEKMathJ}, {20}, false},
         {"half an ellipse over the seam", Arc(10), {{}, {-1, 0, 1}}, {38.202}, false},
         {"through both borders", Square(), {{5, 0, 10}, {-4, 0, 1}}, {std::hypot(5, 20), std::hypot(5, 20)}, false},
+        {"slantwise across every ruling", Square(), {{5, 5, 10}, {0.1, 0, 1}}, {20 + 20 * std::sqrt(1.01)}, true},
     };
     for (const auto& [name, wire, plane, lengths, closed] : cases) {
         std::vector<double> found;

@@ -93,4 +93,23 @@ TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
     }
 }
 
+TEST(Outline, StraightStretchGetsAPointAtTheFootOfTheFocus) {
+    // A circle about the focus cuts the near side of a square twice between its corners, which only a point at the
+    // foot lets a scan see; the far sides get none.
+    const VEKSweepInput input{VEKBody::FromSurface(VEKCreateExtrusion(Square(), {0, 0, 20})), "Surface"};
+    const Station station{0.0, {0, 0, 10}, VEKMathK};
+    const VEKMathPoint focus{3, -4, 10};
+    const Outline outline(input, station, focus);
+    const std::vector<Touch> zeros =
+        outline.FindZeros([&](const VEKSurfacePoint& at) { return at.point.DistanceTo(focus) - 4.5; });
+    ASSERT_EQ(zeros.size(), 2);
+    const double half = std::sqrt(4.5 * 4.5 - 16);
+    for (const Touch& zero : zeros) {
+        EXPECT_NEAR(zero.point.y, 0, Exact);
+        EXPECT_NEAR(std::abs(zero.point.x - 3), half, Exact);
+        EXPECT_THAT(zero.normal, IsAt({0, -1, 0}));
+    }
+    EXPECT_GT(zeros[0].point.DistanceTo(zeros[1].point), half);
+}
+
 } // namespace
