@@ -2,6 +2,8 @@
 #include "geometry/Surface.h"
 
 #include <algorithm>
+#include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -153,9 +155,14 @@ private:
     /// The strips whose boxes the plane meets, in the wire's order.
     std::vector<std::size_t> MeetingStrips(const VEKMathPlane& plane) const {
         const std::size_t count = _wire->GetSpans().size();
+        const VEKMathPlane local(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal()));
         std::vector<std::size_t> strips;
-        _tree.ForEachMeeting(VEKMathPlane(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal())),
-                             [&](std::size_t strip) { strips.push_back(strip); });
+        if (CrossesEveryRuling(local)) {
+            strips.resize(count);
+            std::iota(strips.begin(), strips.end(), std::size_t{0});
+            return strips;
+        }
+        _tree.ForEachMeeting(local, [&](std::size_t strip) { strips.push_back(strip); });
         // A plane across the vector meets most strips, which marks put in order faster than a sort.
         if (strips.size() < count / 8) {
             std::ranges::sort(strips);
@@ -169,6 +176,27 @@ private:
             if (met[strip])
                 strips.push_back(strip);
         return strips;
+    }
+
+    /// Whether a plane, in the frame along the vector, crosses every ruling clearly between its ends, as a plane across
+    /// the vector does; it then meets every strip's box, and the box tree has nothing to leave out.
+    bool CrossesEveryRuling(const VEKMathPlane& local) const {
+        constexpr double Margin = 2.0 * VEKResolution;
+        const VEKMathVector& normal = local.GetNormal();
+        const double rise = normal.z * _vector.Norm();
+        const VEKMathVector low = _bases.low - local.GetOrigin();
+        const VEKMathVector high = _bases.high - local.GetOrigin();
+        // The least and the most that the distances of the rulings' feet from the plane can be.
+        double least = 0.0;
+        double most = 0.0;
+        for (const auto& [component, from, to] :
+             {std::tuple(normal.x, low.x, high.x), std::tuple(normal.y, low.y, high.y),
+              std::tuple(normal.z, low.z, high.z)}) {
+            least += std::min(component * from, component * to);
+            most += std::max(component * from, component * to);
+        }
+        // A ruling's share of the vector at the plane is its foot's distance over the rise, negated.
+        return rise > 0.0 ? least > Margin - rise && most < -Margin : least > Margin && most < -rise - Margin;
     }
 
     static void JoinAtSeam(std::vector<VEKSurfaceTrace>& traces) {
@@ -188,6 +216,8 @@ private:
             VEKMathBox box;
             box.Add(_frame.ToLocal(span.start.point));
             box.Add(_frame.ToLocal(span.end.point));
+            _bases.Add(box.low);
+            _bases.Add(box.high);
             box.high.z += _vector.Norm();
             boxes.push_back(box.Inflated(span.GetSlack()));
         }
@@ -246,6 +276,8 @@ private:
     VEKMathVector _vector;
     VEKMathAxis _frame;
     VEKBoxTree _tree;
+    /// Around the feet of the rulings, in the tree's frame.
+    VEKMathBox _bases;
     std::vector<StripNormals> _normals;
     VEKMesh _mesh;
     std::vector<VEKWire_var> _boundary;
