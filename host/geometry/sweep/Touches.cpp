@@ -176,11 +176,13 @@ void Outline::ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoi
 }
 
 std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
+    // The solutions on either side of a line from one point ask the same outline the same question.
+    if (_lastSearch && _lastSearch->from == from)
+        return _lastSearch->touches;
     const auto function = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
     std::vector<Touch> touches;
-    // Building the runs costs more than two plain scans; an outline is often searched just twice, once for each
-    // side from the same point.
-    if (++_tangentSearches <= 2) {
+    // One search is cheaper as a plain scan than building the runs for it.
+    if (++_tangentSearches == 1) {
         for (const std::vector<VEKSurfacePoint>& trace : _traces)
             ScanEdges(trace, 0, trace.size() - 1, function, touches);
     } else {
@@ -192,6 +194,7 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
             ScanTouching(trace, 1, from, margin, function, touches);
     }
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < MinTangentLength; });
+    _lastSearch = {from, touches};
     return touches;
 }
 

@@ -54,9 +54,15 @@ private:
     void BuildRuns() const;
 
     std::vector<std::vector<VEKSurfacePoint>> _traces;
+    struct Search {
+        VEKMathPoint from;
+        std::vector<Touch> touches;
+    };
+
     /// Built for an outline that is asked for tangents more than once.
     mutable std::vector<RunTree> _runs;
     mutable int _tangentSearches = 0;
+    mutable std::optional<Search> _lastSearch;
     double _reach = 0.0;
 };
 
