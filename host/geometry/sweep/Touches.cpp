@@ -194,7 +194,11 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
             ScanTouching(trace, 1, from, margin, function, touches);
     }
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < MinTangentLength; });
-    _lastSearch = {from, touches};
+    // Into the room of the search before, since most outlines are searched from many points.
+    if (!_lastSearch)
+        _lastSearch.emplace();
+    _lastSearch->from = from;
+    _lastSearch->touches.assign(touches.begin(), touches.end());
     return touches;
 }
 
