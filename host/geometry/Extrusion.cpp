@@ -16,6 +16,9 @@ struct StripNormals {
     /// Whether the strip starts on the very ruling on which the one before ends, so that what a cut finds there
     /// once holds for both.
     bool follows = false;
+    /// Whether the rulings lie so far apart, seen along the vector, that the points of a cut on them can never be
+    /// the same, even with a point within the resolution of the first one before them.
+    bool apart = false;
 };
 
 class Extrusion final : public VEKSurface {
@@ -93,8 +96,11 @@ private:
     }
 
     std::vector<VEKSurfaceTrace> CutAcross(const VEKMathPlane& plane) const {
+        const VEKMathPlane local(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal()));
+        if (CrossesEveryRuling(local))
+            return CutEveryStrip(plane);
         const std::vector<VEKSpan>& spans = _wire->GetSpans();
-        const std::vector<std::size_t> strips = MeetingStrips(plane);
+        const std::vector<std::size_t> strips = MeetingStrips(local);
         const double rise = plane.GetNormal().Dot(_vector);
         const auto shareAt = [&](const VEKMathTangent& base) { return -plane.SignedDistanceTo(base.point) / rise; };
         const auto isInside = [&](double share) {
@@ -152,16 +158,37 @@ private:
         return traces;
     }
 
-    /// The strips whose boxes the plane meets, in the wire's order.
-    std::vector<std::size_t> MeetingStrips(const VEKMathPlane& plane) const {
-        const std::size_t count = _wire->GetSpans().size();
-        const VEKMathPlane local(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal()));
-        std::vector<std::size_t> strips;
-        if (CrossesEveryRuling(local)) {
-            strips.resize(count);
-            std::iota(strips.begin(), strips.end(), std::size_t{0});
-            return strips;
+    /// What the loop over the strips in CutAcross finds when the plane crosses every ruling between its ends: each
+    /// strip goes on into the next, and all make one trace.
+    std::vector<VEKSurfaceTrace> CutEveryStrip(const VEKMathPlane& plane) const {
+        const std::vector<VEKSpan>& spans = _wire->GetSpans();
+        const double rise = plane.GetNormal().Dot(_vector);
+        const auto above = [&](const VEKMathTangent& base, const VEKMathDirection& normal) {
+            return Above(base, normal, std::clamp(-plane.SignedDistanceTo(base.point) / rise, 0.0, 1.0));
+        };
+        std::vector<VEKSurfaceTrace> traces(1);
+        std::vector<VEKSurfacePoint>& points = traces.front().points;
+        points.reserve(spans.size() + 1);
+        for (std::size_t strip = 0; strip < spans.size(); ++strip) {
+            const StripNormals& normals = _normals[strip];
+            if (strip == 0 || !normals.follows)
+                traces.front().Extend(above(spans[strip].start, normals.start));
+            // A point farther than the resolution from the trace's last one is never the same over again.
+            if (normals.apart)
+                points.push_back(above(spans[strip].end, normals.end));
+            else
+                traces.front().Extend(above(spans[strip].end, normals.end));
         }
+        if (_wire->IsClosed())
+            JoinAtSeam(traces);
+        std::erase_if(traces, [](const VEKSurfaceTrace& trace) { return trace.points.size() < 2; });
+        return traces;
+    }
+
+    /// The strips whose boxes a plane in the tree's frame meets, in the wire's order.
+    std::vector<std::size_t> MeetingStrips(const VEKMathPlane& local) const {
+        const std::size_t count = _wire->GetSpans().size();
+        std::vector<std::size_t> strips;
         _tree.ForEachMeeting(local, [&](std::size_t strip) { strips.push_back(strip); });
         // A plane across the vector meets most strips, which marks put in order faster than a sort.
         if (strips.size() < count / 8) {
@@ -231,7 +258,11 @@ private:
             const VEKSpan& span = spans[index];
             const bool follows = index > 0 && span.start.point == spans[index - 1].end.point &&
                                  span.start.direction == spans[index - 1].end.direction;
-            _normals.push_back({follows ? _normals.back().end : NormalAt(span.start), NormalAt(span.end), follows});
+            const VEKMathVector chord = span.end.point - span.start.point;
+            const double along = chord.Dot(_frame.third);
+            const bool apart = chord.SquareNorm() - along * along > 16.0 * VEKResolution * VEKResolution;
+            _normals.push_back(
+                {follows ? _normals.back().end : NormalAt(span.start), NormalAt(span.end), follows, apart});
         }
     }
 
