@@ -55,6 +55,7 @@ TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
         bool closed;
     } cases[] = {
         {"across", Arc(10), {{0, 0, 7}, VEKMathK}, {20 * VEKPI}, true},
+        {"across an open sheet", Arc(10, 90), {{0, 0, 7}, VEKMathK}, {5 * VEKPI}, false},
         {"just below", Arc(10), {{0, 0, -0.0005}, VEKMathK}, {20 * VEKPI}, true},
         {"just above", Square(), {{0, 0, 20.0005}, VEKMathK}, {40}, true},
         {"well above", Square(), {{0, 0, 20.01}, VEKMathK}, {}, false},
