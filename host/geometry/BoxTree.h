@@ -69,6 +69,9 @@ public:
         return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
 
+    /// The largest side of the box of any item.
+    double GetGrain() const { return _nodes.empty() ? 0.0 : double{_nodes.front().grain}; }
+
     /// Calls visit(item) for each item that may hold the least cost, the likeliest first. bound(box) is a cost that
     /// nothing in the box is below, infinite to leave the box out; visit answers the least cost found so far.
     template <class Bound, class Visit>

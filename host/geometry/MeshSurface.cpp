@@ -109,6 +109,10 @@ public:
 
     std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& plane,
                                                         const VEKMathBox& box) const override {
+        constexpr double LargestPieces = 8.0;
+        const VEKMathVector span = box.high - box.low;
+        if (GetTree().GetGrain() > LargestPieces * std::max({span.x, span.y, span.z}))
+            return std::nullopt;
         // A stretch that crosses a triangle strays from the triangle's box by far less than the box's largest side,
         // and so from a node's box by less than the largest side of a triangle's box under it.
         const auto isNear = [&box](const VEKMathBox& each, double grow) {

@@ -61,7 +61,8 @@ public:
     virtual std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const = 0;
     /// Where a plane cuts the surface near a box: each stretch of the cut's curve that passes through the box, or
     /// within the size of the piece of surface it crosses, as Cut gives it, though maybe split where the pieces taken
-    /// end. Nothing when the surface is only cut whole, for which Cut is as quick.
+    /// end. Nothing when the surface is only cut whole, or when its pieces are so large beside the box that the part
+    /// would be little less than the whole.
     virtual std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& /*plane*/,
                                                                 const VEKMathBox& /*box*/) const {
         return std::nullopt;
