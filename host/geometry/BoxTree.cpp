@@ -34,7 +34,7 @@ double LargestSide(const VEKMathBox& box) {
 } // namespace
 
 VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain) {
-    // Rounded up, so that a test may trust it.
+    // Rounded up, so that a test may trust it: by far more than a float's rounding, for grains that are not tiny.
     constexpr float Up = 1.0F + 1e-6F;
     return {box, item, 1, count, static_cast<float>(grain) * Up};
 }

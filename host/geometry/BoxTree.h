@@ -11,7 +11,8 @@
 #include <vector>
 
 /// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
-/// starts[c + 1]. A mesh made of rows of points gives its triangles so.
+/// starts[c + 1], so that starts has an entry for each cell and one more, and never falls. A mesh made of rows of
+/// points gives its triangles so. The grids of a tree share no items.
 struct VEKBoxGrid {
     std::size_t rows = 0;
     std::size_t columns = 0;

@@ -30,8 +30,8 @@ bool IsBefore(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
 }
 
 /// Each trace starts at its first point in that order, the end of an open one or any point of a loop, and runs
-/// towards the nearer of its neighbours in it; the open traces come before the loops, each in the order of their first
-/// points. So a cut does not depend on the order in which the triangles are visited.
+/// towards whichever of that point's neighbours comes first in it; the open traces come before the loops, each in the
+/// order of their points. So a cut does not depend on the order in which the triangles are visited.
 void PutInOrder(std::vector<VEKSurfaceTrace>& traces) {
     for (VEKSurfaceTrace& trace : traces) {
         std::vector<VEKSurfacePoint>& points = trace.points;
@@ -45,7 +45,9 @@ void PutInOrder(std::vector<VEKSurfaceTrace>& traces) {
             std::reverse(points.begin() + 1, points.end());
     }
     std::ranges::sort(traces, [](const VEKSurfaceTrace& a, const VEKSurfaceTrace& b) {
-        return a.closed != b.closed ? b.closed : IsBefore(a.points.front(), b.points.front());
+        if (a.closed != b.closed)
+            return b.closed;
+        return std::ranges::lexicographical_compare(a.points, b.points, IsBefore);
     });
 }
 
@@ -103,7 +105,8 @@ public:
 
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
         return CutWhere(
-            plane, [meets = VEKBoxTree::MeetingTest(plane)](const VEKMathBox& node, double) { return meets(node); },
+            _wholeCutSize, plane,
+            [meets = VEKBoxTree::MeetingTest(plane)](const VEKMathBox& node, double) { return meets(node); },
             [](std::size_t) { return true; });
     }
 
@@ -122,7 +125,8 @@ public:
         };
         const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
         return CutWhere(
-            plane, [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
+            _partCutSize, plane,
+            [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
             [&](std::size_t triangle) {
                 const VEKMathBox each = GetBox(triangle);
                 const VEKMathVector size = each.high - each.low;
@@ -214,20 +218,22 @@ private:
 
     /// The traces through the triangles of the leaves that pass a test of their boxes and that pass a test of their
     /// own.
+    /// A walk cuts the surface again and again by planes that lie close together, so the ends are reserved as many as
+    /// the last cut of the kind had.
     template <class NodeTest, class TriangleTest>
-    std::vector<VEKSurfaceTrace> CutWhere(const VEKMathPlane& plane, NodeTest passes, TriangleTest takes) const {
+    std::vector<VEKSurfaceTrace> CutWhere(std::size_t& lastSize, const VEKMathPlane& plane, NodeTest passes,
+                                          TriangleTest takes) const {
         std::vector<std::uint64_t> keys;
         std::vector<End> ends;
-        // A walk cuts the surface again and again by planes that lie close together.
-        keys.reserve(_lastCutSize);
-        ends.reserve(_lastCutSize);
+        keys.reserve(lastSize);
+        ends.reserve(lastSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
         GetTree().ForEachPassing(passes, [&](std::size_t triangle) {
             if (takes(triangle))
                 CutTriangle(triangle, plane, edgesInPlane, keys, ends);
         });
 
-        _lastCutSize = std::max(_lastCutSize, keys.size());
+        lastSize = keys.size();
         std::vector<VEKSurfaceTrace> traces;
         for (const VEKChain& chain : VEKChainLinks(keys)) {
             VEKSurfaceTrace trace;
@@ -379,10 +385,22 @@ private:
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
             const auto boxOf = [this](std::size_t triangle) { return GetBox(triangle); };
-            std::vector<VEKBoxGrid> grids;
+            // The grids are taken in the order of their triangles, and one that shares triangles with another is left
+            // out: the tree files each triangle once.
+            std::vector<const VEKMeshGrid*> inOrder;
             for (const VEKMeshGrid& grid : _mesh.grids)
-                if (std::optional<VEKBoxGrid> cells = FindCells(grid))
+                inOrder.push_back(&grid);
+            std::ranges::stable_sort(inOrder, {}, &VEKMeshGrid::firstTriangle);
+            std::vector<VEKBoxGrid> grids;
+            std::uint32_t filed = 0;
+            for (const VEKMeshGrid* grid : inOrder) {
+                if (grid->firstTriangle < filed)
+                    continue;
+                if (std::optional<VEKBoxGrid> cells = FindCells(*grid)) {
                     grids.push_back(std::move(*cells));
+                    filed = grid->lastTriangle;
+                }
+            }
             _tree.emplace(_mesh.triangles.size(), boxOf, grids);
         }
         return *_tree;
@@ -430,7 +448,8 @@ private:
     VEKMesh _mesh;
     mutable std::optional<VEKBoxTree> _tree;
     mutable std::vector<std::uint32_t> _welded;
-    mutable std::size_t _lastCutSize = 0;
+    mutable std::size_t _wholeCutSize = 0;
+    mutable std::size_t _partCutSize = 0;
     mutable std::size_t _lastMeeting = SIZE_MAX;
     mutable std::optional<std::vector<VEKWire_var>> _boundary;
 };

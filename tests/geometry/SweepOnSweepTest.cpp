@@ -121,9 +121,18 @@ void ExpectSolutions(const std::vector<Case>& cases) {
 
 TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesAlone) {
     // The mesh knows the rows that it was built from; without them its searches must give the same answers. The solid
-    // pipe has caps, which are no rows.
-    const VEKMesh meshes[] = {MeshOf(Solve(Pipe(Ring(Hoop), Tube))),
-                              MeshOf(Solve(Pipe(Ring(Hoop, 0, 90), Tube).Solid()))};
+    // pipe has caps, which are no rows. Rows that a mesh gets wrong change nothing either: a second grid over the same
+    // triangles, one that reaches past the mesh, and one whose rows are too short for its triangles.
+    const VEKMesh torus = MeshOf(Solve(Pipe(Ring(Hoop), Tube)));
+    std::vector<VEKMesh> meshes{torus, MeshOf(Solve(Pipe(Ring(Hoop, 0, 90), Tube).Solid()))};
+    ASSERT_THAT(torus.grids, testing::SizeIs(1));
+    const VEKMeshGrid& grid = torus.grids.front();
+    VEKMesh wrong = torus;
+    wrong.grids.push_back({grid.firstPoint, grid.rows, grid.columns, grid.firstTriangle + 2, grid.lastTriangle});
+    wrong.grids.push_back({grid.firstPoint, grid.rows + 1, grid.columns, grid.firstTriangle, grid.lastTriangle + 1});
+    wrong.grids.push_back({grid.firstPoint, grid.rows * 2, grid.columns / 2, grid.firstTriangle, grid.lastTriangle});
+    for (std::size_t each = 1; each < wrong.grids.size(); ++each)
+        meshes.push_back({wrong.points, wrong.normals, wrong.triangles, {wrong.grids[each], wrong.grids[0]}});
     for (const VEKMesh& mesh : meshes) {
         ASSERT_THAT(mesh.grids, testing::Not(testing::IsEmpty()));
         VEKMesh plain = mesh;

@@ -62,20 +62,22 @@ TEST(Outline, TangentsAreThoseOfAScanOfEveryPoint) {
 }
 
 TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
-    // Tangents from a point beside a meshed tube of 10, and from one within a wavy strip, seen from points near and far
-    // from where they touch: near ones need only the outline close by, far ones the whole.
-    const VEKSurface_var tube = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 20})->GetMesh());
+    // Tangents from a point beside a meshed ring of 10, and from one within a wavy band, seen from points near and far
+    // from where they touch: near ones need only the outline close by, far ones the whole. The bands are low, so that
+    // their triangles are small beside the part.
+    const VEKSurface_var tube = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 1})->GetMesh());
     const VEKSurface_var strip = VEKCreateMeshSurface(
-        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 20})
+        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 1})
             ->GetMesh());
     const struct {
         const char* name;
         VEKSurface_var surface;
         VEKMathPoint from;
-    } cases[] = {{"tube", tube, {25, 3, 10}}, {"strip", strip, {0, 1, 10}}};
+    } cases[] = {
+        {"tube", tube, {25, 3, 0.5}}, {"strip", strip, {0, 1, 0.5}}, {"close to the tube", tube, {10.06, 0, 0.5}}};
     for (const auto& [name, surface, from] : cases) {
         const VEKSweepInput input{VEKBody::FromSurface(surface), "Surface"};
-        const Station station{0.0, {0, 0, 10}, VEKMathVector{0.1, 0, 1}.Normalized()};
+        const Station station{0.0, {0, 0, 0.5}, VEKMathVector{0.02, 0, 1}.Normalized()};
         const Outline whole(input, station, from);
         const auto search = [&](const Outline& outline) { return outline.FindTangents(from); };
         const std::vector<Touch> touches = search(whole);
@@ -84,12 +86,43 @@ TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
         for (const Touch& touch : touches)
             for (const VEKMathVector& shift : {VEKMathVector{}, VEKMathVector{0.3, -0.2, 0}, VEKMathVector{4, 4, 0}})
                 hints.push_back(touch.point + shift);
-        hints.push_back({-40, 0, 10});
+        hints.push_back({-40, 0, 0.5});
+        // Round the first two touches, where the one nearest a point may lie just beyond the part that holds another.
+        const VEKMathPoint middle = VEKInterpolate(touches[0].point, touches[1].point, 0.5);
+        for (int x = -15; x <= 15; ++x)
+            for (int y = -15; y <= 15; ++y)
+                hints.push_back(middle + VEKMathVector{x * 0.2, y * 0.2, 0});
         for (const VEKMathPoint& hint : hints) {
             const std::optional<Touch> nearest = NearbyOutline(nullptr, input, station, from).FindNearest(hint, search);
             ASSERT_TRUE(nearest) << name;
             EXPECT_THAT(nearest->point, IsAt(FindNearest(touches, hint)->point, 1e-9)) << name;
         }
+        // The part round a touch holds every point of the whole cut in its box, and is far smaller than the whole.
+        VEKMathBox box;
+        box.Add(touches.front().point);
+        box = box.Inflated(1);
+        const std::optional<std::vector<VEKSurfaceTrace>> part = surface->CutNear(station.GetPlane(), box);
+        ASSERT_TRUE(part) << name;
+        std::vector<VEKMathPoint> kept;
+        for (const VEKSurfaceTrace& trace : *part)
+            for (const VEKSurfacePoint& at : trace.points)
+                kept.push_back(at.point);
+        std::size_t inside = 0;
+        std::size_t all = 0;
+        for (const VEKSurfaceTrace& trace : surface->Cut(station.GetPlane())) {
+            for (const VEKSurfacePoint& at : trace.points) {
+                ++all;
+                const VEKMathBox point{at.point, at.point};
+                if (!box.Meets(point))
+                    continue;
+                ++inside;
+                EXPECT_TRUE(std::ranges::any_of(kept, [&](const VEKMathPoint& each) {
+                    return each.DistanceTo(at.point) < 1e-9;
+                })) << name;
+            }
+        }
+        EXPECT_GT(inside, 0U) << name;
+        EXPECT_LT(kept.size(), all / 4) << name;
     }
 }
 

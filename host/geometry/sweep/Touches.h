@@ -76,7 +76,7 @@ const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& 
 using TouchSearch = std::function<std::vector<Touch>(const Outline&)>;
 
 /// The outline at a station as a solution follows its touch from one section to the next. The part near the touch is
-/// cut first, and asked again while the touch moves a little: it answers for the whole outline when the touch found
+/// cut first, and kept for the rounds that settle one section: it answers for the whole outline when the touch found
 /// lies nearer to the point asked about than the edge of the part does. The whole outline is cut only when no part
 /// can answer.
 class NearbyOutline {
