@@ -172,6 +172,12 @@ TEST(SweepOnSweep, LinesTouchTwoTori) {
             {3627.46, {-1, 1, 1, 1, 1}, Straight(low[1], high[1])},
             {3627.47, {-1, -1, 1, 1, 1}, Straight(low[0], high[0])},
         }},
+        {"300 degrees", between.Along(Arcs(40, 300, 1)), 300, {
+            {50263.7, {1, 1, 1, 1, 2}, Straight({120, 0}, {120, 80})},
+            {33508.8, {1, -1, 1, 1, 2}, Straight({80, 0}, {80, 80})},
+            {36274.6, {-1, 1, 1, 1, 1}, Straight(low[1], high[1])},
+            {36274.7, {-1, -1, 1, 1, 1}, Straight(low[0], high[0])},
+        }},
     });
     // clang-format on
 }
