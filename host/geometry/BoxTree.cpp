@@ -27,10 +27,6 @@ VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
          std::max(first.high.z, second.high.z)}};
 }
 
-double LargestSide(const VEKMathBox& box) {
-    return std::max({box.high.x - box.low.x, box.high.y - box.low.y, box.high.z - box.low.z});
-}
-
 } // namespace
 
 VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain) {
@@ -41,6 +37,16 @@ VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std
 
 VEKBoxTree::Node VEKBoxTree::Parent(const Node& first, const Node& second, std::size_t size) {
     return {Union(first.box, second.box), 0, static_cast<std::uint32_t>(size), 1, std::max(first.grain, second.grain)};
+}
+
+template <class AddFirst, class AddSecond>
+void VEKBoxTree::AppendParent(std::vector<Node>& nodes, AddFirst addFirst, AddSecond addSecond) {
+    const std::size_t parent = nodes.size();
+    nodes.emplace_back();
+    addFirst();
+    const std::size_t second = nodes.size();
+    addSecond();
+    nodes[parent] = Parent(nodes[parent + 1], nodes[second], nodes.size() - parent);
 }
 
 /// Blocks of rows and of runs of cells along a row, halved along their longer side down to a single run, which is a
@@ -93,7 +99,7 @@ private:
             for (std::uint32_t item = first; item < last; ++item) {
                 const VEKMathBox each = _boxOf(item);
                 box = Union(box, each);
-                grain = std::max(grain, LargestSide(each));
+                grain = std::max(grain, each.GetLargestSide());
             }
             _nodes.push_back(Leaf(box, first, last - first, grain));
             return;
@@ -108,12 +114,8 @@ private:
             return Add(high);
         if (!HasItems(high))
             return Add(low);
-        const std::size_t parent = _nodes.size();
-        _nodes.emplace_back();
-        Add(low);
-        const std::size_t second = _nodes.size();
-        Add(high);
-        _nodes[parent] = Parent(_nodes[parent + 1], _nodes[second], _nodes.size() - parent);
+        AppendParent(
+            _nodes, [&] { Add(low); }, [&] { Add(high); });
     }
 
     const VEKBoxGrid& _grid;
@@ -158,12 +160,9 @@ VEKBoxTree::VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::si
 void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
                       const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others) {
     if (groups.size() > 1) {
-        const std::size_t parent = _nodes.size();
-        _nodes.emplace_back();
-        Join(groups.first(groups.size() / 2), boxOf, grids, others);
-        const std::size_t second = _nodes.size();
-        Join(groups.subspan(groups.size() / 2), boxOf, grids, others);
-        _nodes[parent] = Parent(_nodes[parent + 1], _nodes[second], _nodes.size() - parent);
+        AppendParent(
+            _nodes, [&] { Join(groups.first(groups.size() / 2), boxOf, grids, others); },
+            [&] { Join(groups.subspan(groups.size() / 2), boxOf, grids, others); });
     } else if (groups.front() < grids.size()) {
         GridBuilder(grids[groups.front()], boxOf, _nodes).Add();
     } else {
@@ -178,7 +177,7 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(
     Node& node = _nodes[index];
     if (entries.size() == 1) {
         const VEKMathBox box = boxOf(entries.front().item);
-        node = Leaf(box, entries.front().item, 1, LargestSide(box));
+        node = Leaf(box, entries.front().item, 1, box.GetLargestSide());
         return;
     }
     // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last

@@ -97,6 +97,9 @@ private:
     /// A leaf over items, or a node over two others.
     static Node Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain);
     static Node Parent(const Node& first, const Node& second, std::size_t size);
+    /// Appends a node over the two subtrees that the calls append after it.
+    template <class AddFirst, class AddSecond>
+    static void AppendParent(std::vector<Node>& nodes, AddFirst addFirst, AddSecond addSecond);
 
     struct Entry;
     class GridBuilder;

@@ -51,11 +51,6 @@ void VEKMathBox::Add(const VEKMathPoint& point) {
     high = Highest(high, point);
 }
 
-VEKMathBox VEKMathBox::Inflated(double margin) const {
-    const VEKMathVector growth{margin, margin, margin};
-    return {low - growth, high + growth};
-}
-
 double VEKMathBox::SquareDistanceTo(const VEKMathPoint& point) const {
     return (Highest(low, Lowest(high, point)) - point).SquareNorm();
 }

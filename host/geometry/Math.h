@@ -1,6 +1,7 @@
 // Points, vectors, lines, planes and rotations in model space. Lengths are millimetres.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -145,7 +146,11 @@ struct VEKMathBox {
     bool IsEmpty() const { return low.x > high.x; }
     VEKMathPoint GetCenter() const { return (low + high) / 2.0; }
     double GetDiagonal() const { return IsEmpty() ? 0.0 : low.DistanceTo(high); }
-    VEKMathBox Inflated(double margin) const;
+    VEKMathBox Inflated(double margin) const {
+        const VEKMathVector growth{margin, margin, margin};
+        return {low - growth, high + growth};
+    }
+    double GetLargestSide() const { return std::max({high.x - low.x, high.y - low.y, high.z - low.z}); }
     double SquareDistanceTo(const VEKMathPoint& point) const;
     bool Meets(const VEKMathBox& box) const;
     bool Meets(const VEKMathPlane& plane) const;

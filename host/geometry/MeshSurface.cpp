@@ -113,15 +113,12 @@ public:
     std::optional<std::vector<VEKSurfaceTrace>> CutNear(const VEKMathPlane& plane,
                                                         const VEKMathBox& box) const override {
         constexpr double LargestPieces = 8.0;
-        const VEKMathVector span = box.high - box.low;
-        if (GetTree().GetGrain() > LargestPieces * std::max({span.x, span.y, span.z}))
+        if (GetTree().GetGrain() > LargestPieces * box.GetLargestSide())
             return std::nullopt;
         // A stretch that crosses a triangle strays from the triangle's box by far less than the box's largest side,
         // and so from a node's box by less than the largest side of a triangle's box under it.
-        const auto isNear = [&box](const VEKMathBox& each, double grow) {
-            return !(each.low.x - grow > box.high.x || each.low.y - grow > box.high.y ||
-                     each.low.z - grow > box.high.z || box.low.x > each.high.x + grow ||
-                     box.low.y > each.high.y + grow || box.low.z > each.high.z + grow);
+        const auto isNear = [meetsBox = VEKBoxTree::MeetingTest(box)](const VEKMathBox& each, double grow) {
+            return meetsBox(each.Inflated(grow));
         };
         const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
         return CutWhere(
@@ -129,8 +126,7 @@ public:
             [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
             [&](std::size_t triangle) {
                 const VEKMathBox each = GetBox(triangle);
-                const VEKMathVector size = each.high - each.low;
-                return isNear(each, std::max({size.x, size.y, size.z}));
+                return isNear(each, each.GetLargestSide());
             });
     }
 
