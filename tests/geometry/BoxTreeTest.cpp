@@ -40,6 +40,18 @@ std::vector<std::size_t> Meeting(const std::vector<VEKMathBox>& boxes, const Sha
     return items;
 }
 
+/// The least distance that the tree's search finds from a point, and the least of all the boxes'.
+std::pair<double, double> Nearest(const VEKBoxTree& tree, const std::vector<VEKMathBox>& boxes,
+                                  const VEKMathPoint& point) {
+    double least = HUGE_VAL;
+    tree.Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
+                  [&](std::size_t item) { return least = std::min(least, boxes[item].SquareDistanceTo(point)); });
+    double nearest = HUGE_VAL;
+    for (const VEKMathBox& box : boxes)
+        nearest = std::min(nearest, box.SquareDistanceTo(point));
+    return {least, nearest};
+}
+
 TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
     for (const std::size_t count : {1, 2, 3, 40, 1000}) {
         const std::vector<VEKMathBox> boxes = LatticeBoxes(count);
@@ -54,13 +66,7 @@ TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
         probe.Add({2, 1.5, 2.5});
         EXPECT_EQ(Found(tree, probe), Meeting(boxes, probe)) << count;
 
-        const VEKMathPoint point{4.3, -2, 7};
-        double least = HUGE_VAL;
-        tree.Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
-                      [&](std::size_t item) { return least = std::min(least, boxes[item].SquareDistanceTo(point)); });
-        double nearest = HUGE_VAL;
-        for (const VEKMathBox& box : boxes)
-            nearest = std::min(nearest, box.SquareDistanceTo(point));
+        const auto [least, nearest] = Nearest(tree, boxes, {4.3, -2, 7});
         EXPECT_EQ(least, nearest) << count;
     }
     EXPECT_EQ(Found(VEKBoxTree(std::vector<VEKMathBox>{}), VEKMathPlane({}, VEKMathK)), std::vector<std::size_t>{});
@@ -97,12 +103,7 @@ TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
         EXPECT_LT(found.size(), boxes.size());
     }
     for (const VEKMathPoint& point : {VEKMathPoint{4.3, -2, 7}, VEKMathPoint{6.2, 1.5, 0.7}}) {
-        double least = HUGE_VAL;
-        tree.Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
-                      [&](std::size_t item) { return least = std::min(least, boxes[item].SquareDistanceTo(point)); });
-        double nearest = HUGE_VAL;
-        for (const VEKMathBox& box : boxes)
-            nearest = std::min(nearest, box.SquareDistanceTo(point));
+        const auto [least, nearest] = Nearest(tree, boxes, point);
         EXPECT_EQ(least, nearest);
     }
 }

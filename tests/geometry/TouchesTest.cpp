@@ -20,13 +20,19 @@ std::vector<Touch> ScanTangents(const Outline& outline, const VEKMathPoint& from
     return touches;
 }
 
+/// A meshed ring of 10 about the z axis and a meshed wavy band across it, both rising from the plane z = 0.
+std::pair<VEKSurface_var, VEKSurface_var> MeshedRingAndWave(double height) {
+    const auto meshed = [height](const VEKWire_var& wire) {
+        return VEKCreateMeshSurface(VEKCreateExtrusion(wire, {0, 0, height})->GetMesh());
+    };
+    return {meshed(shapes::Arc(10)),
+            meshed(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}))};
+}
+
 TEST(Outline, TangentsAreThoseOfAScanOfEveryPoint) {
     // An ellipse cut slantwise from a meshed cylinder, and a wavy open strip cut across; the points lie outside,
     // inside, on the outline and just beside it, far and near.
-    const VEKSurface_var cylinder = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 20})->GetMesh());
-    const VEKSurface_var strip = VEKCreateMeshSurface(
-        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 20})
-            ->GetMesh());
+    const auto [cylinder, strip] = MeshedRingAndWave(20);
     const struct {
         const char* name;
         VEKSurface_var surface;
@@ -65,10 +71,7 @@ TEST(Outline, NearestTouchIsTheWholeOutlinesNearest) {
     // Tangents from a point beside a meshed ring of 10, and from one within a wavy band, seen from points near and far
     // from where they touch: near ones need only the outline close by, far ones the whole. The bands are low, so that
     // their triangles are small beside the part.
-    const VEKSurface_var tube = VEKCreateMeshSurface(VEKCreateExtrusion(shapes::Arc(10), {0, 0, 1})->GetMesh());
-    const VEKSurface_var strip = VEKCreateMeshSurface(
-        VEKCreateExtrusion(shapes::Spline({{-20, 0, 0}, {-8, 6, 0}, {0, -5, 0}, {9, 7, 0}, {20, 0, 0}}), {0, 0, 1})
-            ->GetMesh());
+    const auto [tube, strip] = MeshedRingAndWave(1);
     const struct {
         const char* name;
         VEKSurface_var surface;
