@@ -53,8 +53,8 @@ void VEKBoxTree::AppendParent(std::vector<Node>& nodes, AddFirst addFirst, AddSe
 /// leaf: its items follow one another. A block without items has no node.
 class VEKBoxTree::GridBuilder {
 public:
-    GridBuilder(const VEKBoxGrid& grid, const std::function<VEKMathBox(std::size_t)>& boxOf, std::vector<Node>& nodes)
-        : _grid(grid), _boxOf(boxOf), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
+    GridBuilder(const VEKBoxGrid& grid, const RunOf& runOf, std::vector<Node>& nodes)
+        : _grid(grid), _runOf(runOf), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
           _filled((grid.rows + 1) * (_runs + 1)) {
         // How many runs hold items in the block from the first row and run up to each row and run.
         for (std::size_t row = 0; row < grid.rows; ++row) {
@@ -94,14 +94,8 @@ private:
         const std::size_t runs = block.lastRun - block.firstRun;
         if (rows == 1 && runs == 1) {
             const auto [first, last] = ItemsOf(block.firstRow, block.firstRun);
-            VEKMathBox box;
-            double grain = 0.0;
-            for (std::uint32_t item = first; item < last; ++item) {
-                const VEKMathBox each = _boxOf(item);
-                box = Union(box, each);
-                grain = std::max(grain, each.GetLargestSide());
-            }
-            _nodes.push_back(Leaf(box, first, last - first, grain));
+            const VEKBoxRun run = _runOf(first, last);
+            _nodes.push_back(Leaf(run.box, first, last - first, run.grain));
             return;
         }
         Block low = block;
@@ -119,7 +113,7 @@ private:
     }
 
     const VEKBoxGrid& _grid;
-    const std::function<VEKMathBox(std::size_t)>& _boxOf;
+    const RunOf& _runOf;
     std::vector<Node>& _nodes;
     std::size_t _runs;
     std::vector<std::uint32_t> _filled;
@@ -127,10 +121,16 @@ private:
 
 VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids)
     : VEKBoxTree(
-          boxes.size(), [&boxes](std::size_t item) { return boxes[item]; }, grids) {}
+          boxes.size(),
+          [&boxes](std::size_t first, std::size_t last) {
+              VEKBoxRun run;
+              for (std::size_t item = first; item < last; ++item)
+                  run.Add(boxes[item]);
+              return run;
+          },
+          grids) {}
 
-VEKBoxTree::VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::size_t)>& boxOf,
-                       const std::vector<VEKBoxGrid>& grids) {
+VEKBoxTree::VEKBoxTree(std::size_t count, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids) {
     std::vector<bool> filed(count);
     std::size_t gridNodes = 0;
     for (const VEKBoxGrid& grid : grids) {
@@ -140,7 +140,7 @@ VEKBoxTree::VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::si
     std::vector<Entry> others;
     for (std::uint32_t item = 0; item < count; ++item) {
         if (!filed[item]) {
-            const VEKMathBox box = boxOf(item);
+            const VEKMathBox box = runOf(item, item + 1).box;
             others.push_back({box.low + box.high, item});
         }
     }
@@ -154,30 +154,30 @@ VEKBoxTree::VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::si
     if (!others.empty())
         groups.push_back(grids.size());
     if (!groups.empty())
-        Join(groups, boxOf, grids, others);
+        Join(groups, runOf, grids, others);
 }
 
-void VEKBoxTree::Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
-                      const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others) {
+void VEKBoxTree::Join(std::span<const std::size_t> groups, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids,
+                      std::vector<Entry>& others) {
     if (groups.size() > 1) {
         AppendParent(
-            _nodes, [&] { Join(groups.first(groups.size() / 2), boxOf, grids, others); },
-            [&] { Join(groups.subspan(groups.size() / 2), boxOf, grids, others); });
+            _nodes, [&] { Join(groups.first(groups.size() / 2), runOf, grids, others); },
+            [&] { Join(groups.subspan(groups.size() / 2), runOf, grids, others); });
     } else if (groups.front() < grids.size()) {
-        GridBuilder(grids[groups.front()], boxOf, _nodes).Add();
+        GridBuilder(grids[groups.front()], runOf, _nodes).Add();
     } else {
         const std::size_t root = _nodes.size();
         _nodes.resize(root + 2 * others.size() - 1);
-        Build(others, boxOf, root);
+        Build(others, runOf, root);
     }
 }
 
-void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(std::size_t)>& boxOf,
-                       std::size_t index) {
+void VEKBoxTree::Build(std::span<Entry> entries, const RunOf& runOf, std::size_t index) {
     Node& node = _nodes[index];
     if (entries.size() == 1) {
-        const VEKMathBox box = boxOf(entries.front().item);
-        node = Leaf(box, entries.front().item, 1, box.GetLargestSide());
+        const std::uint32_t item = entries.front().item;
+        const VEKBoxRun run = runOf(item, item + 1);
+        node = Leaf(run.box, item, 1, run.grain);
         return;
     }
     // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last
@@ -201,8 +201,8 @@ void VEKBoxTree::Build(std::span<Entry> entries, const std::function<VEKMathBox(
         split([](const Entry& entry) { return entry.sum.z; });
     // The first child follows its parent, and its subtree holds 2 * half - 1 nodes.
     const std::size_t second = index + 2 * half;
-    Build(entries.first(half), boxOf, index + 1);
-    Build(entries.subspan(half), boxOf, second);
+    Build(entries.first(half), runOf, index + 1);
+    Build(entries.subspan(half), runOf, second);
     // The union of the children's boxes is that of all the items below, as minima and maxima are exact.
     _nodes[index] = Parent(_nodes[index + 1], _nodes[second], 2 * entries.size() - 1);
 }

@@ -19,15 +19,31 @@ struct VEKBoxGrid {
     std::vector<std::uint32_t> starts;
 };
 
+/// The union of the boxes of a run of items, and the largest side of any one of them.
+struct VEKBoxRun {
+    VEKMathBox box;
+    double grain = 0.0;
+
+    /// Takes in the box of one more item.
+    void Add(const VEKMathBox& each) {
+        box.low = {std::min(box.low.x, each.low.x), std::min(box.low.y, each.low.y), std::min(box.low.z, each.low.z)};
+        box.high = {std::max(box.high.x, each.high.x), std::max(box.high.y, each.high.y),
+                    std::max(box.high.z, each.high.z)};
+        grain = std::max(grain, each.GetLargestSide());
+    }
+};
+
 class VEKBoxTree {
 public:
+    using RunOf = std::function<VEKBoxRun(std::size_t first, std::size_t last)>;
+
     VEKBoxTree() = default;
     /// Item i lies within boxes[i]. The items of the grids are grouped by their places in them, which costs far less
     /// than sorting them; the others are halved along the axis on which they spread the most.
     explicit VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids = {});
-    /// The same over so many items, each box asked for when it is needed, so that no list of them is kept.
-    VEKBoxTree(std::size_t count, const std::function<VEKMathBox(std::size_t item)>& boxOf,
-               const std::vector<VEKBoxGrid>& grids);
+    /// The same over so many items, whose boxes are asked for when they are needed, so that no list of them is kept:
+    /// runOf(first, last) gives those of the items from first up to last, a leaf's items of a grid in one call.
+    VEKBoxTree(std::size_t count, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids);
 
     /// Calls visit(item) for each item whose box meets a box, a plane or a line. Of a grid, the few items that share a
     /// leaf with such an item may be visited as well.
@@ -104,10 +120,10 @@ private:
     struct Entry;
     class GridBuilder;
     /// Fills the subtree whose root is at the index with the entries, which it reorders.
-    void Build(std::span<Entry> entries, const std::function<VEKMathBox(std::size_t)>& boxOf, std::size_t index);
+    void Build(std::span<Entry> entries, const RunOf& runOf, std::size_t index);
     /// Appends a subtree over the groups: each is a grid, or the other items when it is the number of grids.
-    void Join(std::span<const std::size_t> groups, const std::function<VEKMathBox(std::size_t)>& boxOf,
-              const std::vector<VEKBoxGrid>& grids, std::vector<Entry>& others);
+    void Join(std::span<const std::size_t> groups, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids,
+              std::vector<Entry>& others);
 
     template <class Bound, class Visit>
     void Descend(std::size_t index, Bound& bound, Visit& visit, double& least) const {

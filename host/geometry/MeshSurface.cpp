@@ -327,6 +327,7 @@ private:
     /// are placed only when the traces are put together, and only those that the traces keep.
     bool CutTriangle(std::size_t index, const VEKMathPlane& plane, std::unordered_set<std::uint64_t>& edgesInPlane,
                      std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
+        constexpr std::array<std::size_t, 3> Next{1, 2, 0};
         const Triangle vertices = GetWeldedTriangle(index);
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
             return false;
@@ -335,14 +336,18 @@ private:
             const double height = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
             heights[corner] = std::abs(height) <= VEKResolution ? 0.0 : height;
         }
+        // Most of the triangles visited lie wholly to one side.
+        if ((heights[0] > 0.0 && heights[1] > 0.0 && heights[2] > 0.0) ||
+            (heights[0] < 0.0 && heights[1] < 0.0 && heights[2] < 0.0))
+            return false;
 
         // The sides whose ends there are, and whether each is at the side's first corner or across the side.
         std::array<std::size_t, 2> sides{};
         std::array<bool, 2> atCorner{};
         std::size_t count = 0;
         for (std::size_t side = 0; side < 3; ++side) {
-            const std::size_t next = (side + 1) % 3;
-            const bool edgeInPlane = heights[side] == 0.0 && heights[next] == 0.0 && heights[(side + 2) % 3] != 0.0;
+            const std::size_t next = Next[side];
+            const bool edgeInPlane = heights[side] == 0.0 && heights[next] == 0.0 && heights[Next[next]] != 0.0;
             if (edgeInPlane && !edgesInPlane.insert(VEKEdgeKey(vertices[side], vertices[next])).second)
                 return false;
             const bool corner = heights[side] == 0.0;
@@ -357,7 +362,7 @@ private:
             return false;
         for (std::size_t end = 0; end < 2; ++end) {
             const std::size_t side = sides[end];
-            const std::size_t next = (side + 1) % 3;
+            const std::size_t next = Next[side];
             keys.push_back(VEKEdgeKey(vertices[side], vertices[atCorner[end] ? side : next]));
             ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end],
                             heights[side], heights[next]});
@@ -380,7 +385,12 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            const auto boxOf = [this](std::size_t triangle) { return GetBox(triangle); };
+            const auto runOf = [this](std::size_t first, std::size_t last) {
+                VEKBoxRun run;
+                for (std::size_t triangle = first; triangle < last; ++triangle)
+                    run.Add(GetBox(triangle));
+                return run;
+            };
             // The grids are taken in the order of their triangles, and one that shares triangles with another is left
             // out: the tree files each triangle once.
             std::vector<const VEKMeshGrid*> inOrder;
@@ -397,7 +407,7 @@ private:
                     filed = grid->lastTriangle;
                 }
             }
-            _tree.emplace(_mesh.triangles.size(), boxOf, grids);
+            _tree.emplace(_mesh.triangles.size(), runOf, grids);
         }
         return *_tree;
     }

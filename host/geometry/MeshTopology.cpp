@@ -317,10 +317,13 @@ std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
         }
     }
 
+    // Each open chain has two loose ends, and most cuts have no loops.
     std::vector<VEKChain> chains;
+    chains.reserve(static_cast<std::size_t>(std::ranges::count(partners, None)) / 2 + 1);
     std::vector<std::uint8_t> taken(ends.size() / 2);
     // Each chain is gathered in one buffer and then copied out at its length.
     std::vector<std::size_t> entries;
+    entries.reserve(ends.size() / 2);
     // Open chains go first, from their loose ends; what is left then are loops.
     for (const bool closed : {false, true}) {
         for (std::size_t start = 0; start < ends.size(); ++start) {
