@@ -354,11 +354,31 @@ std::vector<VEKWire_var> VEKFindBoundary(const VEKMesh& mesh, const std::vector<
     return boundary;
 }
 
+namespace {
+
+double AreaOf(const VEKMesh& mesh, const std::array<std::uint32_t, 3>& triangle) {
+    const auto& [a, b, c] = triangle;
+    return (mesh.points[b] - mesh.points[a]).Cross(mesh.points[c] - mesh.points[a]).Norm() / 2.0;
+}
+
+} // namespace
+
 double VEKMesh::GetArea() const {
     double area = 0.0;
-    for (const auto& [a, b, c] : triangles)
-        area += (points[b] - points[a]).Cross(points[c] - points[a]).Norm() / 2.0;
+    for (const auto& triangle : triangles)
+        area += AreaOf(*this, triangle);
     return area;
+}
+
+bool VEKMesh::Reaches(double area) const {
+    // No triangle takes anything away, so a sum that gets there stays there.
+    double sum = 0.0;
+    for (const auto& triangle : triangles) {
+        sum += AreaOf(*this, triangle);
+        if (sum >= area)
+            return true;
+    }
+    return !(sum < area);
 }
 
 double VEKMesh::GetVolume() const {

@@ -25,6 +25,8 @@ struct VEKMesh {
     std::vector<VEKMeshGrid> grids;
 
     double GetArea() const;
+    /// Whether the area is not below so much, as GetArea would tell, though the sum stops once it gets there.
+    bool Reaches(double area) const;
     /// The volume enclosed, whichever way the triangles turn as long as each closed piece is consistent.
     double GetVolume() const;
 };

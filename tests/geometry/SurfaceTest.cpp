@@ -133,6 +133,16 @@ TEST(Mesh, ExtrusionKeepsItsAreaAtAnyScale) {
         EXPECT_NEAR(VEKCreateExtrusion(Arc(radius), Up)->GetMesh().GetArea() / (40 * VEKPI * radius), 1, 0.001);
 }
 
+TEST(Mesh, ReachesAnAreaJustWhenItsWholeAreaIsNotBelowIt) {
+    const VEKMesh mesh = VEKCreateExtrusion(Arc(10), Up)->GetMesh();
+    const double area = mesh.GetArea();
+    for (const double limit : {0.0, 1e-6, area / 2, std::nextafter(area, 0.0), area})
+        EXPECT_TRUE(mesh.Reaches(limit)) << limit;
+    for (const double limit : {std::nextafter(area, HUGE_VAL), 2 * area, HUGE_VAL})
+        EXPECT_FALSE(mesh.Reaches(limit)) << limit;
+    EXPECT_FALSE(VEKMesh{}.Reaches(1e-6));
+}
+
 TEST(Mesh, WeldTakesEachPointToTheFirstWithinTheResolution) {
     // Pairs straddle the borders of the weld's cells, on both sides of zero and far out; a point near one that is
     // already taken keeps its own.

@@ -157,8 +157,11 @@ VEKBody_var BuildBody(const Track& track, const Columns& columns, const std::vec
         TurnInsideOut(mesh);
 
     const VEKSweepInput& guide = track.GetWalk().GetGuide();
-    const double area = mesh.GetArea();
-    if (area < VEKResolution * VEKResolution || (solid && std::abs(volume) < area * MinSeparation))
+    // A surface only has to reach the least area, which its first triangles mostly do.
+    constexpr double LeastArea = VEKResolution * VEKResolution;
+    const bool vanishes = solid ? mesh.GetArea() < LeastArea || std::abs(volume) < mesh.GetArea() * MinSeparation
+                                : !mesh.Reaches(LeastArea);
+    if (vanishes)
         Fail("SectionVanishes", {guide}, pieces.front().strips.front().front().origin);
     VEKBody_var body =
         VEKBody::FromSurface(VEKCreateMeshSurface(std::move(mesh)), static_cast<int>(pieces.size()), solid);
