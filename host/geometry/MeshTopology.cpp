@@ -138,15 +138,29 @@ int GuessBlockBits(const std::vector<VEKMathPoint>& points, double cellSize) {
     return bits;
 }
 
-} // namespace
+/// The weld's cells are twice the resolution wide.
+constexpr double CellSize = 2.0 * VEKResolution;
 
-std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
+/// All the points, in their order.
+struct EveryPoint {
+    std::uint32_t count;
+
+    std::uint32_t operator[](std::uint32_t place) const { return place; }
+    std::size_t size() const { return count; }
+};
+
+/// Welds the points that an order lists, in that order, as if there were no others: `taken` gets, for each place in
+/// the order, the place of the point that stands for the one there.
+template <class Order>
+void WeldInOrder(const std::vector<VEKMathPoint>& points, const Order& order, int bits,
+                 std::vector<std::uint32_t>& taken) {
     // The points within the resolution of a point are sought in the cells, twice the resolution wide, that its
     // neighbourhood reaches along each axis; near the borders of the cells, these decide which points are taken. The
     // cells are filed in blocks of 2^bits cells a side, so that the neighbourhood of most points stays in their own
     // block and no table needs asking. A table of the blocks finds the others in constant time, where building a tree
     // over all the points would cost more than the whole search.
-    constexpr double CellSize = 2.0 * VEKResolution;
+    const auto count = static_cast<std::uint32_t>(order.size());
+    const auto pointAt = [&](std::uint32_t place) -> const VEKMathPoint& { return points[order[place]]; };
     using Cell = std::array<std::int64_t, 3>;
     const auto cellOf = [](const VEKMathPoint& point) {
         // Truncation, stepped down below zero, is the floor wherever the quotient fits in an integer, and spares a
@@ -164,7 +178,6 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
     const auto same = [](const Cell& a, const Cell& b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; };
     // The cells are worked out again when needed rather than kept: fresh memory to keep them in costs more than the
     // divisions.
-    int bits = GuessBlockBits(points, CellSize);
     const auto blockOf = [&](const Cell& cell) { return Cell{cell[0] >> bits, cell[1] >> bits, cell[2] >> bits}; };
     const auto hashOf = [](const Cell& block) {
         return static_cast<std::uint64_t>(block[0]) * 73856093ULL ^ static_cast<std::uint64_t>(block[1]) * 19349663ULL ^
@@ -180,26 +193,28 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
         std::uint32_t last = None;
     };
     // Four slots for every three points, so that the table stays small enough to be cleared quickly.
-    const HashSlots slots(points.size() - points.size() / 3);
+    const HashSlots slots(count - count / 3);
     std::vector<Slot> table;
     const auto find = [&](const Cell& block, std::uint64_t hash) -> Slot& {
         const auto tag = static_cast<std::uint16_t>(hash);
         std::size_t index = slots.GetHome(hash);
         while (table[index].last != None &&
-               (table[index].tag != tag || !same(blockOf(cellOf(points[table[index].last])), block)))
+               (table[index].tag != tag || !same(blockOf(cellOf(pointAt(table[index].last))), block)))
             index = slots.GetNext(index);
         return table[index];
     };
-    std::vector<std::uint32_t> next(points.size());
+    std::vector<std::uint32_t> next(count);
     // A point whose cell is neither the first nor the last of its block along an axis has its neighbourhood in its
     // block along that axis, unless it lies so far out that the resolution is lost in rounding.
-    std::vector<bool> inside(points.size());
+    std::vector<std::uint8_t> inside(count);
     constexpr std::int64_t Far = std::int64_t{1} << 40;
     const auto isInside = [&](const Cell& cell) {
-        const std::int64_t last = (std::int64_t{1} << bits) - 1;
-        return std::ranges::all_of(cell, [&](std::int64_t along) {
-            return (along & last) != 0 && (along & last) != last && along > -Far && along < Far;
-        });
+        const auto last = (std::uint64_t{1} << bits) - 1;
+        const auto along = [&](std::int64_t value) {
+            const auto place = static_cast<std::uint64_t>(value) & last;
+            return place - 1 < last - 1 && value > -Far && value < Far;
+        };
+        return along(cell[0]) && along(cell[1]) && along(cell[2]);
     };
     // The slots of the next few points are fetched while one is filed.
     constexpr std::size_t Ahead = 8;
@@ -207,42 +222,42 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
     for (;;) {
         table.assign(slots.GetCount(), {});
         std::uint64_t crowding = 0;
-        for (std::size_t index = 0; index < Ahead && index < points.size(); ++index)
-            coming[index] = cellOf(points[index]);
-        for (std::uint32_t index = 0; index < points.size(); ++index) {
-            Cell& cell = coming[index % Ahead];
-            inside[index] = isInside(cell);
+        for (std::uint32_t place = 0; place < Ahead && place < count; ++place)
+            coming[place] = cellOf(pointAt(place));
+        for (std::uint32_t place = 0; place < count; ++place) {
+            Cell& cell = coming[place % Ahead];
+            inside[place] = isInside(cell);
             const Cell block = blockOf(cell);
-            if (index + Ahead < points.size()) {
-                cell = cellOf(points[index + Ahead]);
+            if (place + Ahead < count) {
+                cell = cellOf(pointAt(place + Ahead));
                 __builtin_prefetch(&table[slots.GetHome(hashOf(blockOf(cell)))]);
             }
             const std::uint64_t hash = hashOf(block);
             Slot& slot = find(block, hash);
             std::uint16_t rank = 0;
             if (slot.last == None) {
-                next[index] = index;
+                next[place] = place;
             } else {
-                next[index] = next[slot.last];
-                next[slot.last] = index;
+                next[place] = next[slot.last];
+                next[slot.last] = place;
                 rank = slot.rank == UINT16_MAX ? slot.rank : static_cast<std::uint16_t>(slot.rank + 1);
             }
-            slot = {static_cast<std::uint16_t>(hash), rank, index};
+            slot = {static_cast<std::uint16_t>(hash), rank, place};
             crowding += 2 * std::uint64_t{rank} + 1;
         }
-        if (bits == 0 || crowding <= CrowdedBlocks * points.size())
+        if (bits == 0 || crowding <= CrowdedBlocks * count)
             break;
         bits = std::max(bits - BitsLessWhenCrowded, 0);
     }
 
-    constexpr std::uint32_t Unwelded = UINT32_MAX;
+    constexpr std::uint32_t Untaken = UINT32_MAX;
     const VEKMathVector extent{VEKResolution, VEKResolution, VEKResolution};
-    std::vector<std::uint32_t> welded(points.size(), Unwelded);
-    for (std::uint32_t index = 0; index < points.size(); ++index) {
-        if (welded[index] != Unwelded)
+    taken.assign(count, Untaken);
+    for (std::uint32_t place = 0; place < count; ++place) {
+        if (taken[place] != Untaken)
             continue;
-        welded[index] = index;
-        const VEKMathPoint& point = points[index];
+        taken[place] = place;
+        const VEKMathPoint& point = pointAt(place);
         // The cells that the neighbourhood reaches, worked out only when needed.
         Cell low{};
         Cell high{};
@@ -253,18 +268,18 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
             reached = true;
         };
         const auto take = [&](std::uint32_t other) {
-            if (welded[other] != Unwelded || !(points[other].DistanceTo(point) < VEKResolution))
+            if (taken[other] != Untaken || !(pointAt(other).DistanceTo(point) < VEKResolution))
                 return;
             if (!reached)
                 reach();
-            const Cell cell = cellOf(points[other]);
+            const Cell cell = cellOf(pointAt(other));
             if (cell[0] >= low[0] && cell[0] <= high[0] && cell[1] >= low[1] && cell[1] <= high[1] &&
                 cell[2] >= low[2] && cell[2] <= high[2])
-                welded[other] = index;
+                taken[other] = place;
         };
         // All the points before this one are taken, so only those after it in its block are looked at.
-        if (inside[index]) {
-            for (std::uint32_t other = next[index]; other > index; other = next[other])
+        if (inside[place]) {
+            for (std::uint32_t other = next[place]; other > place; other = next[other])
                 take(other);
             continue;
         }
@@ -274,14 +289,169 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
         for (Cell block = lowBlock; block[0] <= highBlock[0]; ++block[0])
             for (block[1] = lowBlock[1]; block[1] <= highBlock[1]; ++block[1])
                 for (block[2] = lowBlock[2]; block[2] <= highBlock[2]; ++block[2])
-                    if (const std::uint32_t last = find(block, hashOf(block)).last; last != None && last > index)
+                    if (const std::uint32_t last = find(block, hashOf(block)).last; last != None && last > place)
                         for (std::uint32_t other = next[last];; other = next[other]) {
-                            if (other > index)
+                            if (other > place)
                                 take(other);
                             if (other == last)
                                 break;
                         }
     }
+}
+
+/// Two points are welded only if they lie within the resolution of one another along each axis, whatever their
+/// cells: the difference and the distance are rounded by far less than this margin.
+constexpr double Reach = VEKResolution * (1.0 + 0x1p-30);
+
+/// The sieve's blocks have at most 2^20 places a side. Its table has so many buckets of two bits for each point, up to
+/// a limit; the points that are left are sifted again in a smaller table, with the signs stirred anew each time.
+constexpr int MaxSieveBits = 20;
+static_assert(3 * MaxSieveBits < 64);
+constexpr std::uint64_t BucketsPerPoint = 8;
+constexpr std::uint64_t MaxBuckets = std::uint64_t{1} << 31;
+constexpr std::array<std::uint32_t, 3> Stirrers = {1, 0x5BD1E995U, 0x27D4EB2DU};
+
+/// Sets the points that no other point comes within reach of to stand for themselves, and lists the others, among
+/// which any two that are welded both are. False, with nothing of use in `welded`, if so many points share a bucket
+/// that the sieve does not pay.
+bool Sift(const std::vector<VEKMathPoint>& points, int weldBits, std::vector<std::uint32_t>& welded,
+          std::vector<std::uint32_t>& left) {
+    // Each point has a place along each axis on a grid of its own, a little wider than the reach, so that the places
+    // of two points within reach differ by at most one, however they are rounded; and its blocks have 2^bits places a
+    // side. The origin is put in the middle of a block, where models are often centred. Places are cut off at a
+    // limit, so that far points, infinities and not-numbers fall into the outermost places.
+    constexpr double Scale = 0.9 / Reach;
+    int bits = 0;
+    while (bits < MaxSieveBits && std::ldexp(1.0 / Scale, bits + 2) <= std::ldexp(CellSize, weldBits))
+        ++bits;
+    // In blocks of fewer than four places a side, every neighbourhood reaches other blocks.
+    constexpr int LeastBits = 2;
+    if (bits < LeastBits)
+        return false;
+    const double offset = std::ldexp(1.0, bits) / 2.0 + 0.5;
+    const auto last = (std::uint64_t{1} << bits) - 1;
+    constexpr double Limit = 0x1p40;
+    const auto placeOf = [&](double value) {
+        const double place = value * Scale + offset;
+        const double above = place > -Limit ? place : -Limit;
+        return static_cast<std::int64_t>(above < Limit ? above : Limit);
+    };
+    // A block's sign is 31 bits of its hash.
+    const auto signOf = [](std::int64_t x, std::int64_t y, std::int64_t z) {
+        constexpr int Lane = 21;
+        const std::uint64_t key = (static_cast<std::uint64_t>(x) << 2 * Lane) +
+                                  (static_cast<std::uint64_t>(y) << Lane) + static_cast<std::uint64_t>(z);
+        constexpr std::uint64_t Spreader = 0x9E3779B97F4A7C15ULL;
+        constexpr int SignShift = 33;
+        return static_cast<std::uint32_t>((key * Spreader) >> SignShift);
+    };
+    // A bucket's first bit is set by the first point that comes to it, and its second by the next; the buckets of
+    // each round stir the signs anew.
+    const auto count = static_cast<std::uint32_t>(points.size());
+    std::uint64_t buckets = std::min((BucketsPerPoint * count + 31) / 32 * 32, MaxBuckets);
+    std::vector<std::uint64_t> marks(buckets / 32 + 1);
+    std::uint32_t stirrer = Stirrers[0];
+    const auto bucketOf = [&](std::uint32_t sign) {
+        constexpr std::uint32_t SignBits = 0x7FFFFFFFU;
+        constexpr int SignWidth = 31;
+        return static_cast<std::uint32_t>((std::uint64_t{sign * stirrer & SignBits} * buckets) >> SignWidth);
+    };
+    const auto mark = [&](std::uint32_t bucket) {
+        std::uint64_t& word = marks[bucket / 32];
+        const unsigned shift = (bucket % 32) * 2;
+        const auto again = static_cast<unsigned>((word >> shift) & 1);
+        word |= std::uint64_t{1} << (shift + again);
+        return again;
+    };
+    const auto marked = [&](std::uint32_t bucket, unsigned times) {
+        return ((marks[bucket / 32] >> ((bucket % 32) * 2 + times - 1)) & 1) != 0;
+    };
+
+    // Each point is marked, and keeps its block's sign and whether its neighbourhood stays in the block, until it is
+    // found alone. The sizes of the places, summed, are below the limit for the most part, and then none needs cutting
+    // off.
+    std::uint32_t crowded = 0;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        const VEKMathPoint& point = points[index];
+        const double x = point.x * Scale + offset, y = point.y * Scale + offset, z = point.z * Scale + offset;
+        std::array<std::int64_t, 3> place{};
+        if (std::abs(x) + std::abs(y) + std::abs(z) < Limit)
+            place = {static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), static_cast<std::int64_t>(z)};
+        else
+            place = {placeOf(point.x), placeOf(point.y), placeOf(point.z)};
+        // Past the first place of a block, and short of the last, along each axis; the places in a block are fewer
+        // than 2^21, so that the product does not overflow.
+        const auto past = [&](std::int64_t along) { return (static_cast<std::uint64_t>(along) + 1) & (last - 1); };
+        const bool within = past(place[0]) * past(place[1]) * past(place[2]) != 0;
+        const std::uint32_t sign = signOf(place[0] >> bits, place[1] >> bits, place[2] >> bits);
+        crowded += mark(bucketOf(sign));
+        welded[index] = sign << 1 | static_cast<std::uint32_t>(within);
+    }
+    if (crowded > count / 2)
+        return false;
+
+    // A point is alone if no other came to its bucket nor, unless its neighbourhood stays in its block, to that of
+    // any other block that the neighbourhood reaches.
+    const auto alone = [&](std::uint32_t index) {
+        const std::uint32_t kept = welded[index];
+        const std::uint32_t own = bucketOf(kept >> 1);
+        if (marked(own, 2))
+            return false;
+        if ((kept & 1) != 0)
+            return true;
+        const VEKMathPoint& point = points[index];
+        const std::int64_t x = placeOf(point.x), y = placeOf(point.y), z = placeOf(point.z);
+        for (std::int64_t i = (x - 1) >> bits; i <= (x + 1) >> bits; ++i)
+            for (std::int64_t j = (y - 1) >> bits; j <= (y + 1) >> bits; ++j)
+                for (std::int64_t k = (z - 1) >> bits; k <= (z + 1) >> bits; ++k)
+                    if (const std::uint32_t bucket = bucketOf(signOf(i, j, k)); bucket != own && marked(bucket, 1))
+                        return false;
+        return true;
+    };
+    left.reserve(count / 4);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (alone(index))
+            welded[index] = index;
+        else
+            left.push_back(index);
+    }
+    // The points left are sifted again in a smaller table, while that pays.
+    for (std::size_t round = 1; round < Stirrers.size() && 2 * left.size() <= count; ++round) {
+        stirrer = Stirrers[round];
+        buckets = std::min((BucketsPerPoint * left.size() + 31) / 32 * 32, buckets);
+        std::fill_n(marks.begin(), buckets / 32 + 1, 0);
+        for (const std::uint32_t index : left)
+            mark(bucketOf(welded[index] >> 1));
+        const std::size_t before = left.size();
+        std::erase_if(left, [&](std::uint32_t index) {
+            if (!alone(index))
+                return false;
+            welded[index] = index;
+            return true;
+        });
+        if (2 * left.size() > before)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
+    const int bits = GuessBlockBits(points, CellSize);
+    const auto count = static_cast<std::uint32_t>(points.size());
+    std::vector<std::uint32_t> welded(count);
+    // Most points of a mesh have no other near them, and are sifted out in a pass or two over the points; the others
+    // are welded cell by cell, as if there were no more.
+    std::vector<std::uint32_t> left;
+    if (!Sift(points, bits, welded, left)) {
+        WeldInOrder(points, EveryPoint{count}, bits, welded);
+        return welded;
+    }
+    std::vector<std::uint32_t> taken;
+    WeldInOrder(points, left, bits, taken);
+    for (std::uint32_t place = 0; place < left.size(); ++place)
+        welded[left[place]] = left[taken[place]];
     return welded;
 }
 
