@@ -53,49 +53,59 @@ void VEKBoxTree::AppendParent(std::vector<Node>& nodes, AddFirst addFirst, AddSe
 /// leaf: its items follow one another. A block without items has no node.
 class VEKBoxTree::GridBuilder {
 public:
-    GridBuilder(const VEKBoxGrid& grid, const RunOf& runOf, std::vector<Node>& nodes)
-        : _grid(grid), _runOf(runOf), _nodes(nodes), _runs((grid.columns + RunCells - 1) / RunCells),
-          _filled((grid.rows + 1) * (_runs + 1)) {
-        // How many runs hold items in the block from the first row and run up to each row and run.
-        for (std::size_t row = 0; row < grid.rows; ++row) {
+    explicit GridBuilder(const VEKBoxGrid& grid)
+        : _rows(grid.rows), _runs((grid.columns + RunCells - 1) / RunCells), _given(grid.starts) {
+        // The start of each run, unless the grid gives just those.
+        if (const std::size_t every = RunCells / grid.cellsPerStart; every > 1) {
+            const std::size_t perRow = (grid.columns + grid.cellsPerStart - 1) / grid.cellsPerStart;
+            _own.reserve(_rows * _runs + 1);
+            for (std::size_t row = 0; row < _rows; ++row)
+                for (std::size_t run = 0; run < _runs; ++run)
+                    _own.push_back(grid.starts[row * perRow + run * every]);
+            _own.push_back(grid.starts.back());
+        }
+        const std::uint32_t* starts = GetStarts();
+        for (std::size_t run = 0; run < _rows * _runs; ++run)
+            _leaves += starts[run] < starts[run + 1] ? 1 : 0;
+        if (_leaves == _rows * _runs)
+            return;
+        // Where some runs have no items: how many runs hold items in the block from the first row and run up to each
+        // row and run.
+        _filled.resize((_rows + 1) * (_runs + 1));
+        for (std::size_t row = 0; row < _rows; ++row) {
             for (std::size_t run = 0; run < _runs; ++run) {
-                const auto [first, last] = ItemsOf(row, run);
-                _filled[At(row + 1, run + 1)] = (first < last ? 1 : 0) + _filled[At(row, run + 1)] +
+                const std::uint32_t* items = starts + row * _runs + run;
+                _filled[At(row + 1, run + 1)] = (items[0] < items[1] ? 1 : 0) + _filled[At(row, run + 1)] +
                                                 _filled[At(row + 1, run)] - _filled[At(row, run)];
             }
         }
     }
 
-    void Add() { Add({0, _grid.rows, 0, _runs}); }
+    void Add(const RunOf& runOf, std::vector<Node>& nodes) const { Add({0, _rows, 0, _runs}, runOf, nodes); }
 
 private:
-    static constexpr std::size_t RunCells = 4;
-
     struct Block {
         std::size_t firstRow, lastRow, firstRun, lastRun;
     };
 
+    const std::uint32_t* GetStarts() const { return _own.empty() ? _given.data() : _own.data(); }
+
     std::size_t At(std::size_t row, std::size_t run) const { return row * (_runs + 1) + run; }
 
-    std::pair<std::uint32_t, std::uint32_t> ItemsOf(std::size_t row, std::size_t run) const {
-        const std::size_t first = row * _grid.columns + run * RunCells;
-        const std::size_t last = row * _grid.columns + std::min(_grid.columns, (run + 1) * RunCells);
-        return {_grid.starts[first], _grid.starts[last]};
-    }
-
     bool HasItems(const Block& block) const {
-        return _filled[At(block.lastRow, block.lastRun)] - _filled[At(block.firstRow, block.lastRun)] -
-                   _filled[At(block.lastRow, block.firstRun)] + _filled[At(block.firstRow, block.firstRun)] >
-               0;
+        return _filled.empty() ||
+               _filled[At(block.lastRow, block.lastRun)] - _filled[At(block.firstRow, block.lastRun)] -
+                       _filled[At(block.lastRow, block.firstRun)] + _filled[At(block.firstRow, block.firstRun)] >
+                   0;
     }
 
-    void Add(const Block& block) {
+    void Add(const Block& block, const RunOf& runOf, std::vector<Node>& nodes) const {
         const std::size_t rows = block.lastRow - block.firstRow;
         const std::size_t runs = block.lastRun - block.firstRun;
         if (rows == 1 && runs == 1) {
-            const auto [first, last] = ItemsOf(block.firstRow, block.firstRun);
-            const VEKBoxRun run = _runOf(first, last);
-            _nodes.push_back(Leaf(run.box, first, last - first, run.grain));
+            const std::uint32_t* items = GetStarts() + block.firstRow * _runs + block.firstRun;
+            const VEKBoxRun run = runOf(items[0], items[1]);
+            nodes.push_back(Leaf(run.box, items[0], items[1] - items[0], run.grain));
             return;
         }
         Block low = block;
@@ -105,17 +115,19 @@ private:
         else
             low.lastRun = high.firstRun = block.firstRun + runs / 2;
         if (!HasItems(low))
-            return Add(high);
+            return Add(high, runOf, nodes);
         if (!HasItems(high))
-            return Add(low);
+            return Add(low, runOf, nodes);
         AppendParent(
-            _nodes, [&] { Add(low); }, [&] { Add(high); });
+            nodes, [&] { Add(low, runOf, nodes); }, [&] { Add(high, runOf, nodes); });
     }
 
-    const VEKBoxGrid& _grid;
-    const RunOf& _runOf;
-    std::vector<Node>& _nodes;
+    std::size_t _rows;
     std::size_t _runs;
+    /// The start of each run and the end, given or worked out.
+    std::span<const std::uint32_t> _given;
+    std::vector<std::uint32_t> _own;
+    std::size_t _leaves = 0;
     std::vector<std::uint32_t> _filled;
 };
 
@@ -131,40 +143,49 @@ VEKBoxTree::VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<V
           grids) {}
 
 VEKBoxTree::VEKBoxTree(std::size_t count, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids) {
-    std::vector<bool> filed(count);
-    std::size_t gridNodes = 0;
+    // The groups are the grids that hold items, then the other items; a balanced tree joins them.
+    std::vector<GridBuilder> builders;
+    std::vector<std::pair<std::size_t, std::size_t>> filed;
+    // As many nodes are reserved as two for each cell of a grid and for each other item, which leaves the nodes room
+    // to spare, as before.
+    std::size_t room = 0;
     for (const VEKBoxGrid& grid : grids) {
-        std::fill(filed.begin() + grid.starts.front(), filed.begin() + grid.starts.back(), true);
-        gridNodes += 2 * grid.rows * grid.columns;
-    }
-    std::vector<Entry> others;
-    for (std::uint32_t item = 0; item < count; ++item) {
-        if (!filed[item]) {
-            const VEKMathBox box = runOf(item, item + 1).box;
-            others.push_back({box.low + box.high, item});
+        room += 2 * grid.rows * grid.columns;
+        if (grid.starts.front() < grid.starts.back()) {
+            builders.emplace_back(grid);
+            filed.emplace_back(grid.starts.front(), grid.starts.back());
         }
     }
-    _nodes.reserve(2 * others.size() + gridNodes);
-
-    // The groups are the grids that hold items, then the other items; a balanced tree joins them.
-    std::vector<std::size_t> groups;
-    for (std::size_t grid = 0; grid < grids.size(); ++grid)
-        if (grids[grid].starts.front() < grids[grid].starts.back())
-            groups.push_back(grid);
-    if (!others.empty())
-        groups.push_back(grids.size());
-    if (!groups.empty())
-        Join(groups, runOf, grids, others);
+    // The other items are those between the grids'.
+    std::ranges::sort(filed);
+    std::vector<Entry> others;
+    std::size_t item = 0;
+    const auto addOthers = [&](std::size_t end) {
+        for (; item < end; ++item) {
+            const VEKMathBox box = runOf(item, item + 1).box;
+            others.push_back({box.low + box.high, static_cast<std::uint32_t>(item)});
+        }
+    };
+    for (const auto& [first, last] : filed) {
+        addOthers(std::min(first, count));
+        item = std::max(item, last);
+    }
+    addOthers(count);
+    if (!builders.empty() || !others.empty()) {
+        _nodes.reserve(room + 2 * others.size());
+        Join(0, builders.size() + (others.empty() ? 0 : 1), runOf, builders, others);
+    }
 }
 
-void VEKBoxTree::Join(std::span<const std::size_t> groups, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids,
+void VEKBoxTree::Join(std::size_t first, std::size_t last, const RunOf& runOf, std::span<const GridBuilder> builders,
                       std::vector<Entry>& others) {
-    if (groups.size() > 1) {
+    if (last - first > 1) {
+        const std::size_t middle = first + (last - first) / 2;
         AppendParent(
-            _nodes, [&] { Join(groups.first(groups.size() / 2), runOf, grids, others); },
-            [&] { Join(groups.subspan(groups.size() / 2), runOf, grids, others); });
-    } else if (groups.front() < grids.size()) {
-        GridBuilder(grids[groups.front()], runOf, _nodes).Add();
+            _nodes, [&] { Join(first, middle, runOf, builders, others); },
+            [&] { Join(middle, last, runOf, builders, others); });
+    } else if (first < builders.size()) {
+        builders[first].Add(runOf, _nodes);
     } else {
         const std::size_t root = _nodes.size();
         _nodes.resize(root + 2 * others.size() - 1);

@@ -13,10 +13,14 @@
 /// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
 /// starts[c + 1], so that starts has an entry for each cell and one more, and never falls. A mesh made of rows of
 /// points gives its triangles so. The grids of a tree share no items.
+/// With more cells to an entry, starts has one only for every so many cells along a row, from the row's first on, and
+/// one at the end: the tree needs no more than one for each of its runs of cells, VEKBoxTree::RunCells of them.
 struct VEKBoxGrid {
     std::size_t rows = 0;
     std::size_t columns = 0;
     std::vector<std::uint32_t> starts;
+    /// 1, or a divisor of VEKBoxTree::RunCells.
+    std::size_t cellsPerStart = 1;
 };
 
 /// The union of the boxes of a run of items, and the largest side of any one of them.
@@ -35,6 +39,9 @@ struct VEKBoxRun {
 
 class VEKBoxTree {
 public:
+    /// A leaf of a grid holds the items of so many cells along a row, or of the row's last cells.
+    static constexpr std::size_t RunCells = 4;
+
     using RunOf = std::function<VEKBoxRun(std::size_t first, std::size_t last)>;
 
     VEKBoxTree() = default;
@@ -121,8 +128,9 @@ private:
     class GridBuilder;
     /// Fills the subtree whose root is at the index with the entries, which it reorders.
     void Build(std::span<Entry> entries, const RunOf& runOf, std::size_t index);
-    /// Appends a subtree over the groups: each is a grid, or the other items when it is the number of grids.
-    void Join(std::span<const std::size_t> groups, const RunOf& runOf, const std::vector<VEKBoxGrid>& grids,
+    /// Appends a subtree over the groups from first up to last: the grids that the builders lay out, and after them
+    /// the other items.
+    void Join(std::size_t first, std::size_t last, const RunOf& runOf, std::span<const GridBuilder> builders,
               std::vector<Entry>& others);
 
     template <class Bound, class Visit>

@@ -385,11 +385,33 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            const auto runOf = [this](std::size_t first, std::size_t last) {
-                VEKBoxRun run;
-                for (std::size_t triangle = first; triangle < last; ++triangle)
-                    run.Add(GetBox(triangle));
-                return run;
+            // The union of the triangles' boxes as GetBox gives them is that of their vertices grown as each box is,
+            // since adding or taking away the same number keeps the order of numbers, to the last bit; the grain is
+            // the largest side of one of those boxes. One loop, with no box put together for each triangle.
+            const auto runOf = [this](std::size_t begin, std::size_t end) {
+                constexpr double VEKMathVector::*Axes[] = {&VEKMathVector::x, &VEKMathVector::y, &VEKMathVector::z};
+                std::array<double, 3> low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+                std::array<double, 3> high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+                double grain = 0.0;
+                for (std::size_t triangle = begin; triangle < end; ++triangle) {
+                    const auto& [a, b, c] = _mesh.triangles[triangle];
+                    const VEKMathPoint& first = _mesh.points[a];
+                    const VEKMathPoint& second = _mesh.points[b];
+                    const VEKMathPoint& third = _mesh.points[c];
+                    std::array<double, 3> sides{};
+                    for (std::size_t axis = 0; axis < 3; ++axis) {
+                        const auto along = Axes[axis];
+                        const double least = std::min(std::min(first.*along, second.*along), third.*along);
+                        const double most = std::max(std::max(first.*along, second.*along), third.*along);
+                        sides[axis] = (most + VEKResolution) - (least - VEKResolution);
+                        low[axis] = std::min(low[axis], least);
+                        high[axis] = std::max(high[axis], most);
+                    }
+                    grain = std::max(grain, std::max(std::max(sides[0], sides[1]), sides[2]));
+                }
+                return VEKBoxRun{{{low[0] - VEKResolution, low[1] - VEKResolution, low[2] - VEKResolution},
+                                  {high[0] + VEKResolution, high[1] + VEKResolution, high[2] + VEKResolution}},
+                                 grain};
             };
             // The grids are taken in the order of their triangles, and one that shares triangles with another is left
             // out: the tree files each triangle once.
@@ -412,29 +434,48 @@ private:
         return *_tree;
     }
 
-    /// The triangles of each cell of a grid, or nothing when they do not follow the cells in order.
+    /// The triangles of each run of cells of a grid, or nothing when they do not follow the cells in order.
     std::optional<VEKBoxGrid> FindCells(const VEKMeshGrid& grid) const {
         if (grid.rows < 2 || grid.columns < 2 || grid.firstTriangle > grid.lastTriangle ||
             grid.lastTriangle > _mesh.triangles.size() ||
             std::size_t{grid.firstPoint} + std::size_t{grid.rows} * grid.columns > _mesh.points.size())
             return std::nullopt;
-        VEKBoxGrid cells{grid.rows - 1, grid.columns - 1, {}};
-        cells.starts.reserve(cells.rows * cells.columns + 1);
+        constexpr std::size_t RunCells = VEKBoxTree::RunCells;
+        VEKBoxGrid cells{grid.rows - 1, grid.columns - 1, {}, RunCells};
+        const std::size_t runs = (cells.columns + RunCells - 1) / RunCells;
+        cells.starts.reserve(cells.rows * runs + 1);
+        // The cell of the triangle before, by its first corner, and the first cell of the next run to start.
+        std::int64_t corner = -2;
+        std::size_t row = 0;
+        std::size_t column = 0;
+        std::size_t cell = 0;
         std::size_t next = 0;
+        std::size_t nextColumn = 0;
         for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
-            const std::uint32_t corner = _mesh.triangles[triangle][0];
-            if (corner < grid.firstPoint)
-                return std::nullopt;
-            const std::size_t row = (corner - grid.firstPoint) / grid.columns;
-            const std::size_t column = (corner - grid.firstPoint) % grid.columns;
-            const std::size_t cell = row * cells.columns + column;
-            if (row >= cells.rows || column >= cells.columns || cell + 1 < next)
-                return std::nullopt;
-            for (; next <= cell; ++next)
+            const std::uint32_t first = _mesh.triangles[triangle][0];
+            if (first == corner)
+                continue;
+            // Mostly the next cell along the row.
+            if (first == corner + 1 && column + 1 < cells.columns) {
+                ++column;
+                ++cell;
+            } else {
+                if (first < grid.firstPoint)
+                    return std::nullopt;
+                row = (first - grid.firstPoint) / grid.columns;
+                column = (first - grid.firstPoint) % grid.columns;
+                if (row >= cells.rows || column >= cells.columns || row * cells.columns + column < cell)
+                    return std::nullopt;
+                cell = row * cells.columns + column;
+            }
+            corner = first;
+            // The runs that start from the cell after the one before up to this one start with this triangle.
+            for (; next <= cell; nextColumn = nextColumn + RunCells < cells.columns ? nextColumn + RunCells : 0) {
                 cells.starts.push_back(triangle);
+                next += std::min(RunCells, cells.columns - nextColumn);
+            }
         }
-        for (; next <= cells.rows * cells.columns; ++next)
-            cells.starts.push_back(grid.lastTriangle);
+        cells.starts.resize(cells.rows * runs + 1, grid.lastTriangle);
         return cells;
     }
 

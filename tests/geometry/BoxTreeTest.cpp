@@ -108,4 +108,45 @@ TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
     }
 }
 
+TEST(BoxTree, GridGivenByRunsIsTheSameTree) {
+    // 4 rows of 11 cells, some without items; the same grid is given by the start of each run of cells as well.
+    std::vector<VEKMathBox> boxes;
+    VEKBoxGrid cells{4, 11, {}};
+    for (std::size_t cell = 0; cell < 44; ++cell) {
+        cells.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+        for (std::size_t item = 0; item < (cell * 5) % 3; ++item) {
+            VEKMathBox box;
+            box.Add({double(cell % 11), double(cell / 11), double(item)});
+            box.Add({double(cell % 11) + 1.5, double(cell / 11) + 1, double(item) + 0.25});
+            boxes.push_back(box);
+        }
+    }
+    cells.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+    VEKBoxGrid runs{4, 11, {}, VEKBoxTree::RunCells};
+    for (std::size_t row = 0; row < 4; ++row)
+        for (std::size_t column = 0; column < 11; column += VEKBoxTree::RunCells)
+            runs.starts.push_back(cells.starts[row * 11 + column]);
+    runs.starts.push_back(cells.starts.back());
+
+    // The same leaves in the same order, with the same boxes and grains.
+    const auto visits = [&](const VEKBoxTree& tree, const VEKMathBox& probe) {
+        std::vector<std::pair<std::size_t, double>> visited;
+        double grain = 0.0;
+        tree.ForEachPassing(
+            [&](const VEKMathBox& box, double each) {
+                grain = each;
+                return box.Meets(probe);
+            },
+            [&](std::size_t item) { visited.emplace_back(item, grain); });
+        return visited;
+    };
+    const VEKBoxTree byCells(boxes, {cells});
+    const VEKBoxTree byRuns(boxes, {runs});
+    EXPECT_EQ(byCells.GetGrain(), byRuns.GetGrain());
+    for (const VEKMathBox& probe : {boxes.front().Inflated(100), boxes[7], boxes[20].Inflated(0.5)}) {
+        EXPECT_EQ(visits(byCells, probe), visits(byRuns, probe));
+        EXPECT_FALSE(visits(byRuns, probe).empty());
+    }
+}
+
 } // namespace
