@@ -146,8 +146,8 @@ VEKBoxTree::VEKBoxTree(std::size_t count, const RunOf& runOf, const std::vector<
     // The groups are the grids that hold items, then the other items; a balanced tree joins them.
     std::vector<GridBuilder> builders;
     std::vector<std::pair<std::size_t, std::size_t>> filed;
-    // As many nodes are reserved as two for each cell of a grid and for each other item, which leaves the nodes room
-    // to spare, as before.
+    // Two nodes are reserved for each cell of a grid and for each other item, more than are needed: what is not
+    // touched costs no memory, and a fitted reserve would be handed back and fresh again for the next tree.
     std::size_t room = 0;
     for (const VEKBoxGrid& grid : grids) {
         room += 2 * grid.rows * grid.columns;
