@@ -20,13 +20,6 @@ double VEKMathVector::*LongestAxis(const VEKMathBox& box) {
     return size.y >= size.z ? &VEKMathVector::y : &VEKMathVector::z;
 }
 
-VEKMathBox Union(const VEKMathBox& first, const VEKMathBox& second) {
-    return {
-        {std::min(first.low.x, second.low.x), std::min(first.low.y, second.low.y), std::min(first.low.z, second.low.z)},
-        {std::max(first.high.x, second.high.x), std::max(first.high.y, second.high.y),
-         std::max(first.high.z, second.high.z)}};
-}
-
 } // namespace
 
 VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std::uint32_t count, double grain) {
@@ -36,7 +29,9 @@ VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std
 }
 
 VEKBoxTree::Node VEKBoxTree::Parent(const Node& first, const Node& second, std::size_t size) {
-    return {Union(first.box, second.box), 0, static_cast<std::uint32_t>(size), 1, std::max(first.grain, second.grain)};
+    VEKMathBox box = first.box;
+    box.AddBox(second.box);
+    return {box, 0, static_cast<std::uint32_t>(size), 1, std::max(first.grain, second.grain)};
 }
 
 template <class AddFirst, class AddSecond>

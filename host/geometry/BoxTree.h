@@ -30,9 +30,7 @@ struct VEKBoxRun {
 
     /// Takes in the box of one more item.
     void Add(const VEKMathBox& each) {
-        box.low = {std::min(box.low.x, each.low.x), std::min(box.low.y, each.low.y), std::min(box.low.z, each.low.z)};
-        box.high = {std::max(box.high.x, each.high.x), std::max(box.high.y, each.high.y),
-                    std::max(box.high.z, each.high.z)};
+        box.AddBox(each);
         grain = std::max(grain, each.GetLargestSide());
     }
 };

@@ -243,8 +243,7 @@ private:
             VEKMathBox box;
             box.Add(_frame.ToLocal(span.start.point));
             box.Add(_frame.ToLocal(span.end.point));
-            _bases.Add(box.low);
-            _bases.Add(box.high);
+            _bases.AddBox(box);
             box.high.z += _vector.Norm();
             boxes.push_back(box.Inflated(span.GetSlack()));
         }

@@ -143,6 +143,11 @@ struct VEKMathBox {
     VEKMathPoint high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
 
     void Add(const VEKMathPoint& point);
+    /// Grows to hold a box too; inline, since trees take in many.
+    void AddBox(const VEKMathBox& box) {
+        low = {std::min(low.x, box.low.x), std::min(low.y, box.low.y), std::min(low.z, box.low.z)};
+        high = {std::max(high.x, box.high.x), std::max(high.y, box.high.y), std::max(high.z, box.high.z)};
+    }
     bool IsEmpty() const { return low.x > high.x; }
     VEKMathPoint GetCenter() const { return (low + high) / 2.0; }
     double GetDiagonal() const { return IsEmpty() ? 0.0 : low.DistanceTo(high); }

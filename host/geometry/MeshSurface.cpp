@@ -385,33 +385,11 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            // The union of the triangles' boxes as GetBox gives them is that of their vertices grown as each box is,
-            // since adding or taking away the same number keeps the order of numbers, to the last bit; the grain is
-            // the largest side of one of those boxes. One loop, with no box put together for each triangle.
-            const auto runOf = [this](std::size_t begin, std::size_t end) {
-                constexpr double VEKMathVector::*Axes[] = {&VEKMathVector::x, &VEKMathVector::y, &VEKMathVector::z};
-                std::array<double, 3> low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
-                std::array<double, 3> high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-                double grain = 0.0;
-                for (std::size_t triangle = begin; triangle < end; ++triangle) {
-                    const auto& [a, b, c] = _mesh.triangles[triangle];
-                    const VEKMathPoint& first = _mesh.points[a];
-                    const VEKMathPoint& second = _mesh.points[b];
-                    const VEKMathPoint& third = _mesh.points[c];
-                    std::array<double, 3> sides{};
-                    for (std::size_t axis = 0; axis < 3; ++axis) {
-                        const auto along = Axes[axis];
-                        const double least = std::min(std::min(first.*along, second.*along), third.*along);
-                        const double most = std::max(std::max(first.*along, second.*along), third.*along);
-                        sides[axis] = (most + VEKResolution) - (least - VEKResolution);
-                        low[axis] = std::min(low[axis], least);
-                        high[axis] = std::max(high[axis], most);
-                    }
-                    grain = std::max(grain, std::max(std::max(sides[0], sides[1]), sides[2]));
-                }
-                return VEKBoxRun{{{low[0] - VEKResolution, low[1] - VEKResolution, low[2] - VEKResolution},
-                                  {high[0] + VEKResolution, high[1] + VEKResolution, high[2] + VEKResolution}},
-                                 grain};
+            const auto runOf = [this](std::size_t first, std::size_t last) {
+                VEKBoxRun run;
+                for (std::size_t triangle = first; triangle < last; ++triangle)
+                    run.Add(GetBox(triangle));
+                return run;
             };
             // The grids are taken in the order of their triangles, and one that shares triangles with another is left
             // out: the tree files each triangle once.

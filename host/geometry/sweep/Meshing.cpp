@@ -159,8 +159,11 @@ VEKBody_var BuildBody(const Track& track, const Columns& columns, const std::vec
     const VEKSweepInput& guide = track.GetWalk().GetGuide();
     // A surface only has to reach the least area, which its first triangles mostly do.
     constexpr double LeastArea = VEKResolution * VEKResolution;
-    const bool vanishes = solid ? mesh.GetArea() < LeastArea || std::abs(volume) < mesh.GetArea() * MinSeparation
-                                : !mesh.Reaches(LeastArea);
+    const auto solidVanishes = [&] {
+        const double area = mesh.GetArea();
+        return area < LeastArea || std::abs(volume) < area * MinSeparation;
+    };
+    const bool vanishes = solid ? solidVanishes() : !mesh.Reaches(LeastArea);
     if (vanishes)
         Fail("SectionVanishes", {guide}, pieces.front().strips.front().front().origin);
     VEKBody_var body =
