@@ -52,6 +52,24 @@ std::pair<double, double> Nearest(const VEKBoxTree& tree, const std::vector<VEKM
     return {least, nearest};
 }
 
+/// Appends the items of a grid of cells a unit apart, cell c holding (c * spread) % 3 items stacked up, each so wide
+/// along the rows and so deep; and gives the grid.
+VEKBoxGrid AppendGrid(std::vector<VEKMathBox>& boxes, std::size_t rows, std::size_t columns, std::size_t spread,
+                      double width, double depth) {
+    VEKBoxGrid grid{rows, columns, {}};
+    for (std::size_t cell = 0; cell < rows * columns; ++cell) {
+        grid.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+        for (std::size_t item = 0; item < (cell * spread) % 3; ++item) {
+            VEKMathBox box;
+            box.Add({double(cell % columns), double(cell / columns), double(item)});
+            box.Add({double(cell % columns) + width, double(cell / columns) + 1, double(item) + depth});
+            boxes.push_back(box);
+        }
+    }
+    grid.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+    return grid;
+}
+
 TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
     for (const std::size_t count : {1, 2, 3, 40, 1000}) {
         const std::vector<VEKMathBox> boxes = LatticeBoxes(count);
@@ -76,17 +94,7 @@ TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
     // Items 0 to 4 are loose; then a grid of 3 rows of 9 cells, each cell with up to two items and some with none;
     // then a grid of one cell without items; then loose items again.
     std::vector<VEKMathBox> boxes = LatticeBoxes(5);
-    VEKBoxGrid wide{3, 9, {}};
-    for (std::size_t cell = 0; cell < 27; ++cell) {
-        wide.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
-        for (std::size_t item = 0; item < (cell * 7) % 3; ++item) {
-            VEKMathBox box;
-            box.Add({double(cell % 9), double(cell / 9), double(item)});
-            box.Add({double(cell % 9) + 1, double(cell / 9) + 1, double(item) + 0.5});
-            boxes.push_back(box);
-        }
-    }
-    wide.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+    const VEKBoxGrid wide = AppendGrid(boxes, 3, 9, 7, 1.0, 0.5);
     const VEKBoxGrid empty{1, 1, {wide.starts.back(), wide.starts.back()}};
     for (const VEKMathBox& box : LatticeBoxes(4))
         boxes.push_back(box);
@@ -111,17 +119,7 @@ TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
 TEST(BoxTree, GridGivenByRunsIsTheSameTree) {
     // 4 rows of 11 cells, some without items; the same grid is given by the start of each run of cells as well.
     std::vector<VEKMathBox> boxes;
-    VEKBoxGrid cells{4, 11, {}};
-    for (std::size_t cell = 0; cell < 44; ++cell) {
-        cells.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
-        for (std::size_t item = 0; item < (cell * 5) % 3; ++item) {
-            VEKMathBox box;
-            box.Add({double(cell % 11), double(cell / 11), double(item)});
-            box.Add({double(cell % 11) + 1.5, double(cell / 11) + 1, double(item) + 0.25});
-            boxes.push_back(box);
-        }
-    }
-    cells.starts.push_back(static_cast<std::uint32_t>(boxes.size()));
+    const VEKBoxGrid cells = AppendGrid(boxes, 4, 11, 5, 1.5, 0.25);
     VEKBoxGrid runs{4, 11, {}, VEKBoxTree::RunCells};
     for (std::size_t row = 0; row < 4; ++row)
         for (std::size_t column = 0; column < 11; column += VEKBoxTree::RunCells)
