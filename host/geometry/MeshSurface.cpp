@@ -141,7 +141,7 @@ public:
             ends.clear();
             const bool segment = CutTriangle(triangle, plane, edgesInPlane, keys, ends);
             cuts = cuts || segment;
-            return segment && AreApart(PlaceOf(ends[0], plane), PlaceOf(ends[1], plane));
+            return segment && AreApart(PlaceOf(ends[0]), PlaceOf(ends[1]));
         };
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
@@ -239,9 +239,9 @@ private:
             const End* before = nullptr;
             for (const std::size_t entry : chain.entries) {
                 if (!before || !HaveSameVertices(*before, ends[entry]))
-                    trace.Extend(PlaceOf(ends[entry], plane));
+                    trace.Extend(PlaceOf(ends[entry]));
                 before = &ends[entry ^ 1];
-                trace.Extend(PlaceOf(*before, plane));
+                trace.Extend(PlaceOf(*before));
             }
             if (chain.closed)
                 trace.Close();
@@ -263,19 +263,18 @@ private:
                 {high(first.x, second.x, third.x), high(first.y, second.y, third.y), high(first.z, second.z, third.z)}};
     }
 
-    /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side, whose corners
-    /// lie at these heights above the plane.
+    /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side at a share of
+    /// its length.
     struct End {
         std::uint32_t triangle = 0;
         std::uint32_t side = 0;
         bool atCorner = false;
-        double from = 0.0;
-        double to = 0.0;
+        double share = 0.0;
     };
 
-    VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
-        const Triangle& triangle = _mesh.triangles[end.triangle];
-        return end.atCorner ? PlaceAt(triangle, OnSide(end.side, 0.0)) : CrossEdge(triangle, end, plane);
+    /// On the side's chord, with the normals blended along it.
+    VEKSurfacePoint PlaceOf(const End& end) const {
+        return PlaceAt(_mesh.triangles[end.triangle], OnSide(end.side, end.atCorner ? 0.0 : end.share));
     }
 
     /// Whether two ends lie at the same vertex, or across a side between the same two vertices.
@@ -287,40 +286,6 @@ private:
             return std::pair{std::min(first, second), std::max(first, second)};
         };
         return a.atCorner == b.atCorner && vertices(a) == vertices(b);
-    }
-
-    /// Where a plane crosses the side of a triangle that starts at a corner, on the arc that agrees with the normals at
-    /// both ends: the points of a mesh lie on the surface, and its chords beside it.
-    VEKSurfacePoint CrossEdge(const Triangle& triangle, const End& end, const VEKMathPlane& plane) const {
-        constexpr double MaxBend = 0.3;
-        const std::size_t side = end.side;
-        const std::size_t next = (side + 1) % 3;
-        const double linear = end.from / (end.from - end.to);
-        const VEKMathPoint& from = _mesh.points[triangle[side]];
-        const VEKMathVector chord = _mesh.points[triangle[next]] - from;
-        const VEKMathDirection& start = _mesh.normals[triangle[side]];
-        const VEKMathDirection& stop = _mesh.normals[triangle[next]];
-        if ((stop - start).Norm() > MaxBend)
-            return PlaceAt(triangle, OnSide(side, linear));
-        const double spread = (stop - start).Dot(chord);
-        const auto at = [&](double share) {
-            const VEKMathDirection normal = VEKInterpolate(start, stop, share).Normalized();
-            return VEKSurfacePoint{from + chord * share + normal * (share * (1.0 - share) * spread / 2.0), normal};
-        };
-        double share = linear;
-        // The last place tried is the answer, so it is kept rather than worked out again.
-        VEKSurfacePoint place = at(share);
-        double height = plane.SignedDistanceTo(place.point);
-        for (int iteration = 0; iteration < 3 && std::abs(height) > 1e-12; ++iteration) {
-            const double slope = (end.to - end.from) + plane.GetNormal().Dot(VEKInterpolate(start, stop, share)) *
-                                                           (1.0 - 2.0 * share) * spread / 2.0;
-            if (std::abs(slope) < 1e-12)
-                break;
-            share = std::clamp(share - height / slope, 0.0, 1.0);
-            place = at(share);
-            height = plane.SignedDistanceTo(place.point);
-        }
-        return place;
     }
 
     /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once. The ends
@@ -364,8 +329,8 @@ private:
             const std::size_t side = sides[end];
             const std::size_t next = Next[side];
             keys.push_back(VEKEdgeKey(vertices[side], vertices[atCorner[end] ? side : next]));
-            ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end],
-                            heights[side], heights[next]});
+            const double share = atCorner[end] ? 0.0 : heights[side] / (heights[side] - heights[next]);
+            ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end], share});
         }
         return true;
     }
