@@ -56,20 +56,25 @@ Meridian TubeCentre(int side, double height = 0) {
 }
 
 /// Where the tangents from a point touch the tube circle about a centre.
-std::array<Meridian, 2> TangentsFrom(const Meridian& point, const Meridian& centre) {
+std::array<Meridian, 2> TangentsFrom(const Meridian& point, const Meridian& centre, double tube = Tube) {
     const Meridian away = point - centre;
     const double base = std::atan2(away.z, away.rho);
-    const double spread = std::acos(Tube / away.Norm());
+    const double spread = std::acos(tube / away.Norm());
     std::array<Meridian, 2> touches;
     for (const int sign : {0, 1}) {
         const double angle = base + (sign == 0 ? spread : -spread);
-        touches[sign] = centre + Meridian{std::cos(angle), std::sin(angle)} * Tube;
+        touches[sign] = centre + Meridian{std::cos(angle), std::sin(angle)} * tube;
     }
     return touches;
 }
 
 VEKSweepInput Torus(double height = 0, double tube = Tube) {
     return {Solve(Pipe(Ring(Hoop, height), tube))->GetResult(), height == 0 ? "Torus" : "Upper"};
+}
+
+/// A ring swept round the circle of 100 as an explicit sweep, without the rounding of a pipe's circle.
+VEKSweepInput ThinTorus(double tube) {
+    return {Solve(Explicit(1, Circle({Hoop, 0, 0}, VEKMathJ, tube), {Ring(Hoop)}))->GetResult(), "Torus"};
 }
 
 /// An arc of the circle of 100 about the z axis at a height, as that many edges.
@@ -88,6 +93,18 @@ struct Expected {
     std::vector<int> orientations;
     Profile profile;
 };
+
+/// The area that a profile covers as it turns about the z axis, by Pappus: its length times the way of its centroid.
+double AreaTurned(const Profile& profile, double degrees) {
+    constexpr int Pieces = 10'000;
+    double moment = 0;
+    for (int piece = 0; piece < Pieces; ++piece) {
+        const Meridian from = profile(double(piece) / Pieces);
+        const Meridian to = profile(double(piece + 1) / Pieces);
+        moment += (to - from).Norm() * (from.rho + to.rho) / 2;
+    }
+    return moment * VEKRadians(degrees);
+}
 
 struct Case {
     const char* name;
@@ -214,6 +231,41 @@ TEST(SweepOnSweep, LinesCirclesAndConicsTouchATorus) {
         }},
     });
     // clang-format on
+}
+
+TEST(SweepOnSweep, TouchThinTubesAsExactly) {
+    // Thin tubes turn their normals far within the mesh's sag along the ring, which the touches must not feel.
+    const auto exact = [](std::vector<int> orientations, const Profile& profile) {
+        return Expected{AreaTurned(profile, 300), std::move(orientations), profile};
+    };
+    std::vector<Case> cases;
+    for (const double tube : {0.05, 0.2}) {
+        const Meridian guide{Hoop, 3 * tube};
+        const auto [inner, outer] = TangentsFrom(guide, TubeCentre(1), tube);
+        cases.push_back({tube == 0.05 ? "line, ring of 0.05" : "line, ring of 0.2",
+                         Line(5, {Arcs(guide.z, 300, 1)}).On(ThinTorus(tube)),
+                         300,
+                         {exact({1, 1, 1}, Straight(guide, inner)), exact({-1, 1, 1}, Straight(guide, outer))}});
+    }
+    // The circles of 0.3 through the guide that touch the tube of 0.2 from outside, and where they touch it.
+    constexpr double tube = 0.2;
+    constexpr double radius = 0.3;
+    const Meridian guide{Hoop, 3 * tube};
+    const double down = (radius * radius - (tube + radius) * (tube + radius) + guide.z * guide.z) / (2 * guide.z);
+    const double aside = std::sqrt(radius * radius - down * down);
+    const Meridian left{Hoop - aside, guide.z - down};
+    const Meridian right{Hoop + aside, guide.z - down};
+    const auto touchOf = [&](const Meridian& centre) {
+        return TubeCentre(1) + (centre - TubeCentre(1)) * (tube / (tube + radius));
+    };
+    cases.push_back({"circle, ring of 0.2",
+                     Round(8, {Arcs(guide.z, 300, 1)}).On(ThinTorus(tube)).Radius(radius),
+                     300,
+                     {exact({3, 1, 1}, Turning(guide, touchOf(left), left)),
+                      exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
+                      exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
+                      exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))}});
+    ExpectSolutions(cases);
 }
 
 TEST(SweepOnSweep, FailsAsOnOtherSurfaces) {
