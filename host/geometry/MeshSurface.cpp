@@ -1,5 +1,7 @@
 // A surface known only by its triangles, with normals interpolated between their vertices.
-#include "geometry/MeshTopology.h"
+#include "geometry/ChainLinks.h"
+#include "geometry/MeshBoundary.h"
+#include "geometry/Weld.h"
 
 #include <algorithm>
 #include <tuple>
