@@ -98,12 +98,18 @@ TEST_F(KindChangeTest, ASubtypeKeepsNoInputThatItDoesNotRead) {
         const char* change;
         const char* input;
     };
-    const std::string trimmedDrums = Line(6) + "pick Left; pick Drum; pick FarDrum; check TrimOptionButton1 on;";
+    const std::string drums = Line(6) + "pick Left; pick Drum; pick FarDrum;";
+    const std::string anchored = "point Foot 0 0 0;" + Explicit(1) + "pick Post; pick Left; pick Above;";
+    const std::string lastLaw = "click FraTanFin/LawButton; choose LawType 1; set LawEnd 30; click LawClose";
     // clang-format off
     const Case cases[] = {
         {Line(5) + "pick Left; pick Post; click FraDraftLengthBut1/RadBFromUpTo; pick Floor", "choose ComboLine 0", "limit1"},
         {Line(5) + "pick Left; pick Post; click RadBModeCone",                                 "choose ComboLine 1", "draft mode"},
-        {trimmedDrums + "check TrimOptionButton2 on",                                         "choose ComboLine 4", "trim2"},
+        {anchored + "choose ComboDirComp 1; click FittingPoint1; pick Foot",                  "choose ComboExpl 0", "position mode 2 point"},
+        {drums,                                                                               "choose ComboLine 4", "reference2"},
+        {Conic(0) + lastLaw,                                                                  "choose ComboConic 1", "tangency2 angle"},
+        {Conic(1) + lastLaw,                                                                  "choose ComboConic 0", "tangency3 angle"},
+        {drums + "check TrimOptionButton1 on; check TrimOptionButton2 on",                    "choose ComboLine 4", "trim2"},
     };
     // clang-format on
     for (const auto& [run, change, input] : cases) {

@@ -102,7 +102,11 @@ TEST_F(KindOptionsTest, TheTypeLockHoldsATrimmedLineSweepToTheTypesThatTrim) {
 
     Take("edit Sweep.1; expect widget TrimOptionButton1 value = off; expect widget TrimOptionButton2 value = on");
     Take("expect widget MenuBCirc sensitive = no; expect widget ComboLine lines = 2");
-    Take("expect widget ComboLine value = 1; choose ComboLine 0; click OK; expect sweep Sweep.1 type = 5");
+    Take("expect widget ComboLine value = 1; choose ComboLine 0; expect widget ComboLine lines = 2");
+    // Through every change of type the trims keep the feature's values, and so the surface that the second trims.
+    Take("choose ComboLine 1; expect widget TrimOptionButton2 value = on; expect widget SurfTan2 value = FarDrum");
+    Take("choose ComboLine 0; click OK; expect sweep Sweep.1 type = 5");
+    Take("edit Sweep.1; expect widget ComboLine lines = 2");
 }
 
 TEST_F(KindOptionsTest, TheTypeLockFreezesATrimmedCircleSweep) {

@@ -73,6 +73,8 @@ public:
     VEKQOMUISweepDirCompMode GetDirCompMode() const;
     bool GetTrimOption1() const;
     bool GetTrimOption2() const;
+    /// Whether the lock holds a trimmed sweep to its kind and to the types that trim.
+    bool IsTypeHeldByTrim() const;
     bool GetGuideProjection() const;
     bool GetSmoothAngleOption() const;
     bool GetSmoothDeviationOption() const;
@@ -151,8 +153,6 @@ private:
     void SetSubtype(VEKQOMUISweepExplicitType type);
     void SetSubtype(VEKQOMUISweepLineType type);
     void SetSubtype(VEKQOMUISweepCircleType type);
-    /// Whether the lock holds a trimmed sweep to its kind and to the types that trim.
-    bool IsTypeHeldByTrim() const;
     /// Whether the present type is one that can trim its tangency surfaces.
     bool CanTrim() const;
     /// The line of the two-line combo that stands for the line subtype.

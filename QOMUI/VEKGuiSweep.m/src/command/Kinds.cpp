@@ -28,9 +28,11 @@ VEKIQOMDirection_var CreateDirection() {
     return factory ? factory->CreateDirection() : nullptr;
 }
 
+/// The anchors of either mode go: two points, or a point and a direction.
 void RemoveSecondGuideAndAnchors(VEKIQOMSweepUnspec& sweep) {
     sweep.SetGuide(nullptr, 2);
     sweep.RemoveAnchorPoints();
+    sweep.SetAnchorPoint(nullptr);
     sweep.SetAnchorDirection(nullptr);
 }
 
@@ -254,8 +256,12 @@ void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
         EnterDraft(sweep, *_panel);
     if (IsAnyOf(type, TwoLimits, ReferenceCurve, LimitAndMiddle, Draft))
         sweep.RemoveSurfaces();
-    // Only the tangency surface of type 5 can be trimmed, and none of the other types'.
-    sweep.SetTrims(type == TangencySurface && sweep.GetTrims()[0], false);
+    // The second tangency surface and its trim are type 7's alone, the first trim that of types 5 and 7. A lock that
+    // holds the type by its trims keeps the trims as they are, and so the surface that the second one trims.
+    if (!_panel->IsTypeHeldByTrim()) {
+        sweep.SetSurface(nullptr, 2);
+        sweep.SetTrims(type == TangencySurface && sweep.GetTrims()[0], false);
+    }
 }
 
 void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
@@ -277,6 +283,19 @@ void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
 void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
     const int held = sweep.GetNbGuides();
     const int wanted = _panel->GetConicSubtype() + ConicMinGuides;
+    // The first and the last guide stay.
+    for (int guide = held - 1; guide >= wanted; --guide)
+        sweep.RemoveGuide(guide);
+    // Only the first and the last guide have a tangency. A former last one is now a middle guide or not picked yet, and
+    // its tangency goes with its law, which no line of the panel would show.
+    const int lastTangency = HasLastTangency(wanted) ? wanted : 0;
+    for (int guide = ConicMinGuides; guide <= VEKMaxGuides; ++guide) {
+        if (guide != lastTangency)
+            sweep.RemoveTangency(guide);
+    }
+    if (wanted == VEKMaxGuides)
+        sweep.RemoveTangency(1);
+
     const auto use = [&](Law law, bool used) {
         const LawPair& pair = PairOf(law);
         SetParmActivity(pair.start, used);
@@ -284,19 +303,8 @@ void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
         if (!used || VEKIsVarying(sweep.GetLaw(pair.GetId(_panel->GetConicSubtype())).type))
             SetParmActivity(pair.end, used);
     };
-
-    const bool dropsLastTangency = !IsConicSubtypeBelow2(nullptr) && held > 1;
-    if (dropsLastTangency)
-        sweep.RemoveTangency(held);
-    use(Law::ConicLastAngle, !dropsLastTangency);
-    if (wanted == VEKMaxGuides)
-        sweep.RemoveTangency(1);
+    // The last angle is switched off only once a last guide has been picked.
+    use(Law::ConicLastAngle, lastTangency != 0 || held <= 1);
     use(Law::ConicFirstAngle, wanted != VEKMaxGuides);
     use(Law::ConicParameter, wanted == ConicMinGuides);
-
-    // The first and the last guide stay.
-    for (int guide = held - 1; guide >= wanted; --guide)
-        sweep.RemoveGuide(guide);
-    if (held > 1 && held <= wanted)
-        sweep.RemoveTangency(held);
 }
