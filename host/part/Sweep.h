@@ -99,8 +99,9 @@ struct VEKSweepKindState {
 struct VEKSweepState : VEKSweepKindState {
     VEKString name;
     VEKSweepKind kind = VEKSweepKind::Explicit;
-    /// The type that the sweep last had as an explicit sweep; it has it again when it becomes one.
-    int explicitType = 1;
+    /// The type that the sweep last had as an explicit sweep, 0 while it never was one; it has it again when it
+    /// becomes one.
+    int explicitType = 0;
     double tolerance = 0.0;
     double setback = 0.0;
     VEKConnectionStrategy fillMode = VEKConnectionStrategy::None;
@@ -133,7 +134,7 @@ public:
     std::string Describe() const override;
 
     VEKSweepKind GetSweepKind() const { return Stored().kind; }
-    /// A sweep that becomes explicit takes the explicit type that it last had, the first for one that never was.
+    /// A sweep that becomes explicit takes the explicit type that it last had; one that never was has none yet.
     void SetSweepKind(VEKSweepKind kind);
     /// Releases the inputs, parameters, cutting points and diagnosis; keeps the setback, fill and C0 modes.
     void BeginKindChange();

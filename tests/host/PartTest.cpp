@@ -88,7 +88,22 @@ TEST_F(Part, AKindChangeReleasesTheInputsAndKeepsTheTwistedAreaModes) {
     DeleteLiteralIfUnused(radius);
     EXPECT_FALSE(radius || sweep->GetFirstGuide());
     EXPECT_EQ(sweep->GetSetback(), 0.05);
-    EXPECT_EQ(VEKIQOMSweepUnspec_var(sweep)->GetExplicitType(), VEKExplicitType::ReferenceSurface);
+}
+
+TEST_F(Part, TheKindSetterGivesBackTheExplicitTypeThatTheSweepLastHadAndNoneOfItsOwn) {
+    const VEKIQOMSweep_var sweep = Sweep(VEKSweepKind::Circle);
+    const auto explicitType = [&] { return VEKIQOMSweepUnspec_var(sweep)->GetExplicitType(); };
+    sweep->SetSweepKind(VEKSweepKind::Explicit);
+    EXPECT_EQ(explicitType(), VEKExplicitType::Unset) << "the sweep never was explicit";
+
+    VEKIQOMSweepUnspec_var(sweep)->SetExplicitType(VEKExplicitType::PullingDirection);
+    for (const VEKSweepKind other : {VEKSweepKind::Line, VEKSweepKind::Conic}) {
+        sweep->BeginKindChange();
+        sweep->SetSweepKind(other);
+        sweep->BeginKindChange();
+        sweep->SetSweepKind(VEKSweepKind::Explicit);
+        EXPECT_EQ(explicitType(), VEKExplicitType::PullingDirection);
+    }
 }
 
 TEST_F(Part, RemovingAConicGuideRenumbersTheRestWithTheirTangencies) {

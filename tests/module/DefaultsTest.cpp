@@ -138,6 +138,32 @@ TEST_F(Defaults, TheLastChoicesOutliveEvenACancelledRunButNotTheModule) {
     EXPECT_EQ(Ask("widget ComboDirComp value"), "0");
 }
 
+TEST_F(Defaults, EveryKindComesBackWithItsLastSubtypeWhicheverKindTheRunEndedIn) {
+    Play(R"(
+        start surface
+        choose ComboExpl 2
+        click MenuBCirc
+        choose ComboCircle 3
+        click MenuBConi
+        choose ComboConic 1
+        click MenuBLine
+        choose ComboLine 4
+        click Cancel
+
+        start surface
+        expect widget ComboLine value = 4
+        click MenuBExpl
+        expect widget ComboExpl value = 2
+        expect sweep Sweep.1 type = 3
+        click MenuBCirc
+        expect widget ComboCircle value = 3
+        click MenuBConi
+        expect widget ComboConic value = 1
+        click MenuBExpl
+        expect widget ComboExpl value = 2
+    )");
+}
+
 TEST_F(Defaults, EachSwitchChangesHowARunStartsFromTheNextLoadOn) {
     const auto observe = [this] {
         return GetStartValues(

@@ -64,9 +64,12 @@ void VEKQOMUISweep::SetDeviationAccess() {
 }
 
 void VEKQOMUISweep::WriteKindDefaults() {
-    if (const VEKIQOMSweepUnspec_var explicitSweep = _sweep)
+    if (const VEKIQOMSweepUnspec_var explicitSweep = _sweep) {
         explicitSweep->SetPositionTransfo(_positioningFrame ? _positioningFrame->GetPositionTransfo() : nullptr);
-    else if (const VEKIQOMSweepSegment_var line = _sweep)
+        // A sweep that was explicit before keeps its type; one that never was takes the panel's.
+        if (explicitSweep->GetExplicitType() == VEKExplicitType::Unset)
+            explicitSweep->SetExplicitType(_panel->GetExplicitType());
+    } else if (const VEKIQOMSweepSegment_var line = _sweep)
         line->SetLineType(_panel->GetLineType());
     else if (const VEKIQOMSweepCircle_var circle = _sweep)
         circle->SetCircleType(_panel->GetCircleType());
