@@ -180,6 +180,26 @@ TEST_F(DraftSweep, LeavingUpToElementKeepsTheChosenType) {
     )");
 }
 
+TEST_F(DraftSweep, TheLengthTypesOutlastAChangeOfKindWithOrWithoutAnotherLineTypeBetween) {
+    for (const char* away : {"choose ComboLine 0\n click MenuBCirc\n click MenuBLine\n choose ComboLine 5",
+                             "click MenuBCirc\n click MenuBLine"}) {
+        SCOPED_TRACE(away);
+        StartAfresh();
+        StartDraft("Front");
+        Play("click FraDraftLengthBut1/RadBExtremum\n click FraDraftLengthBut2/RadBFromCurve");
+        Play(away);
+        Play(R"(
+            expect widget FraDraftLengthBut1/RadBExtremum value = on
+            expect widget FraDraftLengthBut2/RadBFromCurve value = on
+            pick Front
+            pick Up
+            set FraRefAngle 60
+            click OK
+            expect area Sweep.1 = 4000 within 20
+        )");
+    }
+}
+
 TEST_F(DraftSweep, ALengthLawOfAnotherTypeDoesNotOutliveItsButton) {
     Play(R"(
         start surface

@@ -84,6 +84,12 @@ void LeaveDraft(VEKIQOMSweepSegment& sweep) {
     sweep.SetDraftMode(VEKQOMUISweepDraftMode::Unset);
 }
 
+/// The panel keeps the types of the limits while the sweep is no draft, and its draft frame shows the feature's.
+void WriteDraftLengthTypes(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
+    for (int limit = 1; limit <= DraftLimitCount; ++limit)
+        sweep.SetDraftLength(limit, {panel.GetDraftLengthType(limit)});
+}
+
 void EnterDraft(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
     if (const VEKIQOMDirection_var direction = CreateDirection()) {
         if (IsPlane(sweep.GetSurface(1)))
@@ -91,8 +97,7 @@ void EnterDraft(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
         sweep.SetDraftDirection(direction);
     }
     sweep.SetSpine(nullptr);
-    for (int limit = 1; limit <= DraftLimitCount; ++limit)
-        sweep.SetDraftLength(limit, {panel.GetDraftLengthType(limit)});
+    WriteDraftLengthTypes(sweep, panel);
     // A draft's lengths have no law button, so a law of the former type could be neither seen nor undone.
     for (const VEKQOMLawRole length : {VEKQOMLawRole::Length1, VEKQOMLawRole::Length2})
         sweep.SetLaw({length}, {.start = sweep.GetLaw({length}).start});
@@ -140,6 +145,8 @@ bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
     if (_sweep && _panel) {
         _sweep->SetSweepKind(_panel->GetSweepKind());
         WriteKindDefaults();
+        if (const VEKIQOMSweepSegment_var line = _sweep; line && line->GetLineType() == VEKLineType::Draft)
+            WriteDraftLengthTypes(*line, *_panel);
         FollowStoredSolution();
     }
     // The panel drops the former kind's parameters, and its rebuilt frame makes and hands over the new kind's.
