@@ -84,6 +84,12 @@ TEST_F(KindOptionsTest, TheOptionalRadiusOutlastsTheUndoOfALaterStep) {
     Take("expect distance Sweep.1 50 0 0 = 20 within 0.03");
 }
 
+TEST_F(KindOptionsTest, ARadiusThatTheOptionTurnsOnCanBeTypedAtOnceAfterTheLawOfAnotherType) {
+    Take(Circle(3) + "click LawButton; choose LawType 1; click LawClose; choose ComboCircle 0; choose ComboCircle 2");
+    Take("expect widget ButOptionRadius value = off; check ButOptionRadius on; set FraRadius 5");
+    Take("pick Left; pick Above; click OK; expect distance Sweep.1 50 0 0 = 5 within 0.03");
+}
+
 TEST_F(KindOptionsTest, ACircleThatAsksForARadiusIsIncompleteWithARadiusOf0) {
     for (const std::string& run :
          {Circle(1) + "pick Left; pick Right", Circle(2) + "pick Centre; pick Left; check ButOptionRadius on",

@@ -94,11 +94,15 @@ void VEKQOMUISweepPanel::ShowRadiusOption() {
 }
 
 void VEKQOMUISweepPanel::RadiusOptionCB(VEKCommand* check, VEKNotification*, VEKCommandClientData) {
-    if (_parameters.at(PairOf(Law::CircleRadius).start)) {
+    const bool hasRadius = static_cast<bool>(_parameters.at(PairOf(Law::CircleRadius).start));
+    if (hasRadius) {
         _radiusOption = IsChecked(static_cast<VEKDlgCheckButton*>(check));
-        ShowRadiusOption();
+        EnableLaw(Law::CircleRadius, _radiusOption);
         if (!_radiusOption)
             UpdateDimensions();
     }
     Send<VEKQOMUISweCirRadiusOptionNotification>();
+    // Only once the command has made the radius constant: a law that another type left would keep the editor shut.
+    if (hasRadius && _radiusOption)
+        UpdateEditor(Law::CircleRadius);
 }
