@@ -46,8 +46,8 @@ public:
         Frame,  ///< What the kind frame is built from: its type, its mode, or anything at all after an undo.
         Kind,   ///< The parameters of the former kind go, and a conic's subtype is told by its guides again.
     };
-    /// The panel's one way to follow the feature, which owns what is stored: reads it, builds the kind frame again
-    /// when the change calls for it, and hands the parameters over to the command.
+    /// How the panel follows the feature, which owns what is stored, after every change: reads it, builds the kind
+    /// frame again when the change calls for it, and hands the parameters over to the command.
     void FollowFeature(FeatureChange change);
     void UpdateExplicitState();
     void UpdateLineState();
