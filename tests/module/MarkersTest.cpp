@@ -115,16 +115,18 @@ TEST_F(Markers, DragsAreClampedToTheCoresTheNeighboursAndTheGuide) {
     }
 }
 
+/// One closes 4 mm before a bend and the other 4 mm after one, less than any setback.
+constexpr const char* ClosingByABend = R"(
+    line Short 96 0 0  100 0 0
+    line Long 0 0 0  96 0 0
+    join Before Short East Back NorthWest SouthWest Long
+    line Rest 4 0 0  100 0 0
+    line Start 0 0 0  4 0 0
+    join After Rest East Back NorthWest SouthWest Start
+)";
+
 TEST_F(Markers, ResetAndSetbackReachAPlaceAcrossTheClosurePoint) {
-    // One closes 4 mm before a bend and the other 4 mm after one, less than any setback.
-    Play(R"(
-        line Short 96 0 0  100 0 0
-        line Long 0 0 0  96 0 0
-        join Before Short East Back NorthWest SouthWest Long
-        line Rest 4 0 0  100 0 0
-        line Start 0 0 0  4 0 0
-        join After Rest East Back NorthWest SouthWest Start
-    )");
+    Play(ClosingByABend);
     struct Case {
         const char* guide;
         const char* marker;
@@ -171,6 +173,32 @@ TEST_F(Markers, ClosureSwitchKeepsThemOnTheirSideOfTheClosurePoint) {
     ExpectAt("1-1", "99.769 0 0");
     Drag("2-3", "70 0 0");
     ExpectAt("2-3", "0.231 0 0");
+}
+
+TEST_F(Markers, UnderTheClosureSwitchTheyRestShortOfTheClosurePoint) {
+    Play(ClosingByABend);
+    const EnvironmentSwitch locked("YEF_SWEEP_CUTTERS_LOCKED_ON_CLOSURE_POINT");
+    struct Case {
+        const char* guide;
+        const char* marker;
+        const char* resting;
+        const char* inside;
+    };
+    // The closure point is at 96 0 0 and at 4 0 0: a thousandth of the guide is 0.231 mm.
+    for (const auto& [guide, marker, resting, inside] :
+         {Case{"Before", "1-1", "96.231 0 0", "98 0 0"}, Case{"After", "2-3", "3.769 0 0", "2 0 0"}}) {
+        SCOPED_TRACE(guide);
+        Preview(guide);
+        ExpectAt(marker, resting);
+        Drag(marker, inside);
+        ExpectAt(marker, inside);
+        Menu(marker, "ResetItem");
+        ExpectAt(marker, resting);
+        Play("set SetbackSlider 5\n click OK\n edit Sweep.1");
+        ExpectAt(marker, resting);
+        EXPECT_EQ(ColourOf(marker), Resting);
+        Play("click Cancel\n undo");
+    }
 }
 
 TEST_F(Markers, TheTwoOfASingleAreaStoreTheirCutThoughTheyAreNotChained) {

@@ -32,6 +32,9 @@ VEKGuiSweepCutLocation::VEKGuiSweepCutLocation(VEKCommand* command, VEKString na
         _interactiveSet = VEKFrmEditor::GetISO();
     if (const VEKGeoFactory* factory = VEKGuiUtilitiesServices::GetCurrentGeoFactory())
         _margin = factory->GetTolerance().resolution;
+    // An area's start may have been taken round the closure point, which a range on one side of it does not reach.
+    if (_closedGuide && _lowerBound <= _upperBound && CheckRatio(ratio, true) != RangeTest::Inside)
+        _state.ratio = GetRestingRatio();
 }
 
 VEKGuiSweepCutLocation::~VEKGuiSweepCutLocation() {
@@ -73,10 +76,13 @@ VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double rati
 
 double VEKGuiSweepCutLocation::GetRestingRatio() const {
     const double ratio = _side == Side::After ? _lowerBound + _state.offset : _upperBound - _state.offset;
-    // The two ends of a closed guide are one place: a setback that runs past one comes round from the other.
-    if (_closedGuide && (ratio < 0.0 || ratio > 1.0))
+    if (!_closedGuide || (ratio >= 0.0 && ratio <= 1.0))
+        return ratio;
+    // The two ends of a closed guide are one place: a setback that runs past one comes round from the other, unless
+    // the range keeps to one side of the closure point. Then it stops short of that, as a drag beyond it does.
+    if (_lowerBound > _upperBound)
         return ratio - std::floor(ratio);
-    return ratio;
+    return ratio < 0.0 ? _lowerBound + _margin : _upperBound - _margin;
 }
 
 std::optional<VEKMathPoint> VEKGuiSweepCutLocation::GetPosition() const {
