@@ -256,6 +256,19 @@ TEST_F(TwistedAreas, AGapThatWasCutAndThenFilledIsStoredOnce) {
     }
 }
 
+TEST_F(TwistedAreas, OkFindsWhatTheFilledResultLeavesOpenWithoutShowingIt) {
+    for (const char* steps : {"check FillButton off\n click Preview\n check FillButton on",
+                              "check FillButton off\n click OK\n edit Sweep.1\n check FillButton on"}) {
+        SCOPED_TRACE(steps);
+        StartAfresh();
+        Preview("Hook");
+        Play("expect message = QOMUIINPUT_ERR_4526\n" + std::string(steps) +
+             "\n expect message = none\n click OK\n expect state = none\n expect message = none");
+        ExpectPairs(0, 1);
+        Play("edit Sweep.1\n click Preview\n expect message = QOMUIINPUT_ERR_4526\n click Cancel");
+    }
+}
+
 TEST_F(TwistedAreas, UndoOrRedoOfAChangeOfSubtypeForgetsTheOpenGaps) {
     Play("arc Ring 0 0 0  1 0 0  0 10 0  360\n plane Floor 0 0 0  0 0 1");
     const std::string start = "start surface\n choose ComboExpl 0\n pick Ring\n pick Tail\n pick Floor\n";

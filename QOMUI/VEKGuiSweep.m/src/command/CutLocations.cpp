@@ -166,10 +166,12 @@ struct LocationMaker {
     }
 };
 
-void ActivateAll(const std::vector<Location>& made, std::vector<Location>& list) {
+/// Locations that are not shown still bound their areas for OK.
+void ActivateAll(const std::vector<Location>& made, std::vector<Location>& list, bool shown = true) {
     for (const Location& location : made) {
         if (location) {
-            location->ActivateManipulator();
+            if (shown)
+                location->ActivateManipulator();
             list.push_back(location);
         }
     }
@@ -215,7 +217,8 @@ void VEKQOMUISweep::CreateCutLocationsFromDiagnosis() {
     const VEKIPGMFrFTopologicalSweep_var built = GetSweepOperator(true);
     if (!built)
         return;
-    if (std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
+    // OK ends the command: what it computes is not shown.
+    if (!_okDone && std::ranges::count(built->GetCutIntervals().statuses, VEKCutStatus::Bridged) > 0)
         Feedback::ShowWarningBox(AreasFilledWarning);
 
     const LocationMaker maker{this, _sweep, built, GetSetback(), GetCuttingGuide()};
@@ -228,7 +231,7 @@ void VEKQOMUISweep::CreateCutLocationsFromDiagnosis() {
         if (location)
             stored.HandTo(*location);
     }
-    ActivateAll(made, _fillModeLocations);
+    ActivateAll(made, _fillModeLocations, !_okDone);
     for (std::size_t area = 0; area < twisted.GetCount(); ++area) {
         const Location& before = made[2 * area];
         const Location& after = made[2 * area + 1];

@@ -45,10 +45,14 @@ bool VEKQOMUISweep::ApplyAction(void* data) {
 // The areas that the filled result leaves unbridged are stored as cuts.
 bool VEKQOMUISweep::OkAction(void* data) {
     if (_sweep && _panel && _panel->GetFillTwistedAreas()) {
-        // Markers of a result without fill tell nothing of which areas a filled one leaves open: that is computed.
+        // Markers of a result without fill tell nothing of which areas a filled one leaves open: that is computed,
+        // as OK computes, with nothing shown.
         if (!_cutModeLocations.empty()) {
+            _okDone = true;
             _previewDone = true;
             ComputeAndDisplayResult();
+            if (_okDone)
+                CreateCutLocations();
         }
         for (std::size_t i = 0; i + 1 < _status0Locations.size(); i += 2)
             StoreAsCutPair(*_status0Locations[i], *_status0Locations[i + 1]);

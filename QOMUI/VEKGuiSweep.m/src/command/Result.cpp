@@ -47,8 +47,9 @@ void VEKQOMUISweep::ComputeAndDisplayResult() {
         return;
 
     ShowBodiesInError(_sweep->GetDiagnosisData());
-    ResetFeedback();
+    // The command stays after a failed OK, and shows what a failed preview would.
     _okDone = false;
+    ResetFeedback();
 }
 
 bool VEKQOMUISweep::DisplaySolutions() {
