@@ -182,6 +182,7 @@ TEST_F(KindChangeTest, ADraftTakesTheLineAtItsAngleToTheFloorWithAnAngleItsEdito
         EXPECT_NE(editor.GetRange(), VEKValueRange{});
         EXPECT_TRUE(editor.GetRange().Contains(editor.GetValue()));
         EXPECT_EQ(AskNumber("sweep Sweep.1 solution"), solution);
+        EXPECT_EQ(AskNumber("widget Solutions value"), solution);
         const std::vector<double> draft = askDistances();
         for (std::size_t probe = 0; probe < line.size(); ++probe)
             EXPECT_NEAR(draft[probe], line[probe], 1e-3) << "probe " << probe;

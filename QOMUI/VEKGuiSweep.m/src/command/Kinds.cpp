@@ -248,8 +248,11 @@ void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
         ComplementAngle(_parameters[PairOf(Law::LineAngle).start]);
         ComplementAngle(_parameters[PairOf(Law::LineAngle).end]);
     }
-    if (type == Draft)
+    if (type == Draft) {
         FoldIntoDraftRange(sweep, _parameters[PairOf(Law::LineAngle).start], _parameters[PairOf(Law::LineAngle).end]);
+        // Under a law no solution handles tell the panel of the solution across the direction.
+        _panel->SetCurrentSolutionIndex(std::max(sweep.GetSolution(), 1));
+    }
     if (former == TwoTangencySurfaces)
         MakeSpineTheGuide(sweep);
     if (type == TwoTangencySurfaces) {
