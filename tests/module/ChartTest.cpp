@@ -148,6 +148,32 @@ TEST_F(Chart, WhileAndAfterACutterIsAddedALineLeadsToTheStateOfTheKindShown) {
     )");
 }
 
+TEST_F(Chart, APickAfterWhichTheGuideIsProjectedPassesTheSpineLineBy) {
+    struct Case {
+        const char* type;
+        const char* line;
+        const char* pick;
+        const char* states;
+        const char* spine;
+    };
+    Play("extrude Wall C 0 0 5");
+    // Only a plane of reference or a pulling direction projects the guide; a curve picked next is no spine then.
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"0", "Reference", "S",    "UN3 UN8 UN8",  "none"},
+        {"0", "Reference", "Wall", "UN3 UN5 UN8",  "Rail"},
+        {"2", "Direction", "S",    "UN10 UN8 UN8", "none"},
+    });
+    // clang-format on
+    for (const auto& [type, line, pick, states, spine] : cases) {
+        SCOPED_TRACE(std::string(line) + " " + pick);
+        StartReloaded("surface", std::string("choose ComboExpl ") + type +
+                                     "\n pick Ring \n pick C \n pick S \n check GuideProjBut on \n click " + line);
+        EXPECT_EQ(Walk(std::string(pick) + " Rail"), states);
+        Play(std::string("expect sweep Sweep.1 spine = ") + spine);
+    }
+}
+
 TEST_F(Chart, AddingACutterDoesNotTakeAClickOnTheDirectionForNewComponents) {
     Play(R"(
         start surface

@@ -208,6 +208,7 @@ private:
     bool IsExplicitType2(void* data);
     bool IsExplicitType3(void* data);
     bool IsExplicitTypeBelow2(void* data);
+    bool IsGuideProjected(void* agent);
     bool IsLineType1or3(void* data);
     bool IsLineType2(void* data);
     bool IsLineType4(void* data);

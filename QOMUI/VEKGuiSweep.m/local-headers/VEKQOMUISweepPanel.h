@@ -76,6 +76,8 @@ public:
     /// Whether the lock holds a trimmed sweep to its kind and to the types that trim.
     bool IsTypeHeldByTrim() const;
     bool GetGuideProjection() const;
+    /// Whether the guide can be projected: along the pulling direction, or onto this reference if it is a plane.
+    bool CanProjectGuide(const VEKISpecObject_var& reference) const;
     bool GetSmoothAngleOption() const;
     bool GetSmoothDeviationOption() const;
 

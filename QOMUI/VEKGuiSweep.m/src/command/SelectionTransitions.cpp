@@ -29,6 +29,8 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
     constexpr Guard FreeProfile = All(Not(&S::IsPositioningSelected), Any(EdgeS, Edge), Connected);
     constexpr Guard ClosedProfile = All(EdgeS, &S::CheckClosedPlanarProfile);
     constexpr Guard AnchorsComputed = &S::UpdateAnchorElementsCondition;
+    // Where the guide is projected, the spine line is skipped as the projection button skips it.
+    constexpr Guard Projected = &S::IsGuideProjected;
     constexpr Guard AxisWanted = All(OutputSet, &S::IsDirectionPanelOpen);
     constexpr Guard UpTo1 = &S::IsLimitOption3;
     constexpr Guard UpTo2 = &S::IsDraftLength2Option3;
@@ -48,6 +50,7 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {UN2,    UN3,    SelGuideCurve,    All(&S::IsExplicitTypeBelow2, Edge), &S::Element2SelectedAction},
         {UN2,    UN4,    SelGuideCurve,    All(&S::IsExplicitType2, Edge),      &S::Element2SelectedAction},
         {UN2,    UN10,   SelGuideCurve,    All(&S::IsExplicitType3, Edge),      &S::Element2SelectedAction},
+        {UN3,    UN8,    SelSurf,          All(Face, Projected),                &S::Element3SelectedAction},
         {UN3,    UN5,    SelSurf,          Face,                                &S::Element3SelectedAction},
         {UN4,    UN5,    SelGuideCurve,    All(EdgeS, AnchorsComputed),         &S::Element4SelectedAction},
         {UN4,    UN6,    SelGuideCurve,    Edge,                                &S::Element4SelectedAction},
@@ -59,10 +62,11 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {UN7,    UN5,    SelPoint,         Vertex,                              &S::Element7SelectedAction},
         {UN7Dir, UN7Dir, RefAxis,          AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
         {UN7Dir, UN5,    SelDirection,     Any(LineS, Plane),                   &S::DirectionSelectedAction},
-        {UN5,    UN8,    SelSpine,         Edge,                                &S::Element5SelectedAction},
+        {UN5,    UN8,    SelSpine,         All(Not(Projected), Edge),           &S::Element5SelectedAction},
         {UN8,    UN9,    SelRelimiter,     Relimiter(1),                        &S::Element9SelectedAction},
         {UN9,    UNFin,  SelRelimiter,     Relimiter(2),                        &S::Element10SelectedAction},
         {UN10,   UN10,   RefAxis,          AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
+        {UN10,   UN8,    SelDirection,     All(Any(LineS, Plane), Projected),   &S::DirectionSelectedAction},
         {UN10,   UN5,    SelDirection,     Any(LineS, Plane),                   &S::DirectionSelectedAction},
 
         // Line sweeps.

@@ -1,5 +1,6 @@
 // The frame of the explicit kind.
 #include "VEKQOMUISweepPanel.h"
+#include "part/Utilities.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ void VEKQOMUISweepPanel::AddAnchorRow(InputRows& rows, int line, const char* key
 
 bool VEKQOMUISweepPanel::GetGuideProjection() const {
     return IsChecked(_widgets.guideProjection);
+}
+
+bool VEKQOMUISweepPanel::CanProjectGuide(const VEKISpecObject_var& reference) const {
+    return GetExplicitType() == Type::PullingDirection ||
+           (GetExplicitType() == Type::ReferenceSurface && reference && VEKZylUtilitiesBody::IsInfinite(reference));
 }
 
 VEKQOMUISweepDirCompMode VEKQOMUISweepPanel::GetDirCompMode() const {

@@ -1,6 +1,5 @@
 // Which widgets can be used and which parameters count, given the type, the inputs and the laws.
 #include "VEKQOMUISweepPanel.h"
-#include "part/Utilities.h"
 
 void VEKQOMUISweepPanel::UpdateKindState() {
     switch (_kind) {
@@ -26,7 +25,7 @@ void VEKQOMUISweepPanel::UpdateExplicitState() {
         SetSolutionSensitivity(false);
     }
 
-    const bool projectable = pulled || (referenced && VEKZylUtilitiesBody::IsInfinite(InputOf(Reference)));
+    const bool projectable = CanProjectGuide(InputOf(Reference));
     const VEKIQOMSweepUnspec_var sweep = _sweep;
     if (sweep)
         SetChecked(_widgets.guideProjection, sweep->GetGuideProjection());
