@@ -31,10 +31,10 @@ VEKListValVEKISpecObject_var Stage::GetElements() const {
 }
 
 VEKISpecObject_var Stage::FindElement(std::string_view name) const {
-    for (const VEKISpecObject_var& element : GetElements())
-        if (element->GetName() == name)
-            return element;
-    return nullptr;
+    if (VEKISpecObject_var element = GetPart().Find(name))
+        return element;
+    VEKISpecObject_var own = GetCommand() ? GetCommand()->GiveMyFeature() : nullptr;
+    return own && own->GetName() == name ? own : nullptr;
 }
 
 VEKISpecObject_var Stage::GetElement(std::string_view name) const {

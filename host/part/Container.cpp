@@ -43,8 +43,10 @@ void VEKIPrtContainer::AddElement(const VEKISpecObject_var& element) {
 }
 
 void VEKIPrtContainer::Insert(const VEKISpecObject_var& feature) {
-    if (feature)
-        _tree.push_back(feature);
+    if (!feature)
+        return;
+    _tree.push_back(feature);
+    _named[feature->GetName()].push_back(feature);
 }
 
 VEKListValVEKISpecObject_var VEKIPrtContainer::GetFeatures() const {
@@ -54,8 +56,11 @@ VEKListValVEKISpecObject_var VEKIPrtContainer::GetFeatures() const {
 }
 
 VEKISpecObject_var VEKIPrtContainer::Find(std::string_view name) const {
-    const auto found = std::ranges::find_if(_tree, [&](const auto& each) { return each && each->GetName() == name; });
-    return found == _tree.end() ? nullptr : *found;
+    const auto named = _named.find(name);
+    if (named == _named.end())
+        return nullptr;
+    const auto found = std::ranges::find_if(named->second, [](const VEKISpecObject_var& each) { return bool(each); });
+    return found == named->second.end() ? nullptr : *found;
 }
 
 VEKString VEKIPrtContainer::GetNextName(std::string_view stem) const {
@@ -162,8 +167,21 @@ void VEKIPrtContainer::EndCommand() {
     _recording = false;
     _changes.clear();
     _edited = nullptr;
-    std::erase_if(_tree, [this](const VEKISpecObject_var& feature) { return !feature && !IsInHistory(*feature); });
+    std::erase_if(_tree, [this](const VEKISpecObject_var& feature) {
+        const bool forgotten = !feature && !IsInHistory(*feature);
+        if (forgotten)
+            Unname(*feature);
+        return forgotten;
+    });
     Update();
+}
+
+void VEKIPrtContainer::Unname(const VEKISpecObject& feature) {
+    const auto named = _named.find(feature.GetName());
+    // A handle to a deleted object equals every other such handle, so the objects are compared.
+    std::erase_if(named->second, [&](const VEKISpecObject_var& each) { return &*each == &feature; });
+    if (named->second.empty())
+        _named.erase(named);
 }
 
 bool VEKIPrtContainer::IsInHistory(const VEKISpecObject& object) const {

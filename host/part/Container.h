@@ -4,6 +4,8 @@
 #include "object/Error.h"
 #include "part/SpecObject.h"
 
+#include <map>
+
 /// The modeler's tolerances.
 struct VEKTolerance {
     /// The length that tolerances are scaled to.
@@ -51,6 +53,7 @@ public:
     void Insert(const VEKISpecObject_var& feature);
     /// In the order of insertion.
     VEKListValVEKISpecObject_var GetFeatures() const;
+    /// The first feature of that name, found without a walk over the tree.
     VEKISpecObject_var Find(std::string_view name) const;
     /// "<stem>.N" for the lowest N above those of the features of that stem.
     VEKString GetNextName(std::string_view stem) const;
@@ -105,6 +108,8 @@ private:
     static void Apply(const Record& record, VEKISpecObject& object);
     const Record& RecordAt(const Snapshot& snapshot, std::size_t index) const;
     bool IsInHistory(const VEKISpecObject& object) const;
+    /// Takes a feature that leaves the tree out of the names.
+    void Unname(const VEKISpecObject& feature);
     void RecordChange(VEKISpecObject& object);
     void RecordCreation(VEKISpecObject& object);
     void Replay(std::vector<Command>& from, std::vector<Command>& to);
@@ -113,6 +118,8 @@ private:
     VEKGeoFactory _geoFactory;
     VEKIQOMWarningDiagnosisMng _warnings;
     VEKListValVEKISpecObject_var _tree;
+    /// The tree's features of each name, in its order. A feature is named before it is inserted, and keeps that name.
+    std::map<VEKString, VEKListValVEKISpecObject_var, std::less<>> _named;
     VEKISpecObject_var _edited;
     std::vector<Change> _changes;
     std::vector<Command> _done;
