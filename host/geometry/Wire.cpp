@@ -35,16 +35,21 @@ VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
 void VEKWire::FindStretches(double sag) {
     // A stretch of many spans would make the test quadratic; one curve's spans are never merged anyway.
     constexpr std::size_t MaxMerged = 64;
+    // Each span is tried in up to so many stretches, so its slack is worked out once.
+    std::vector<double> slacks;
+    slacks.reserve(_spans.size());
+    for (const VEKSpan& span : _spans)
+        slacks.push_back(span.GetSlack());
     for (std::size_t first = 0; first < _spans.size();) {
         _stretchStarts.push_back(_spans[first].from);
         std::size_t last = first;
-        while (last + 1 < _spans.size() && last + 1 - first < MaxMerged && AreStraight(first, last + 1, sag))
+        while (last + 1 < _spans.size() && last + 1 - first < MaxMerged && AreStraight(first, last + 1, sag, slacks))
             ++last;
         first = last + 1;
     }
 }
 
-bool VEKWire::AreStraight(std::size_t first, std::size_t last, double sag) const {
+bool VEKWire::AreStraight(std::size_t first, std::size_t last, double sag, std::span<const double> slacks) const {
     constexpr double SmoothTurn = 1e-5;
     const VEKSpan& before = _spans[last - 1];
     const VEKSpan& after = _spans[last];
@@ -58,7 +63,7 @@ bool VEKWire::AreStraight(std::size_t first, std::size_t last, double sag) const
     for (std::size_t index = first; index <= last; ++index) {
         const VEKMathVector offset = _spans[index].end.point - from;
         const double across = (offset - chord * (offset.Dot(chord) / (length * length))).Norm();
-        if (across + _spans[index].GetSlack() - VEKResolution > sag)
+        if (across + slacks[index] - VEKResolution > sag)
             return false;
     }
     return true;
