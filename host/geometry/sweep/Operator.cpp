@@ -81,6 +81,7 @@ std::vector<VEKIPGMFrFTopologicalSweep_var> BuildSolutions(const VEKSweepDefinit
     if (!VEKIsSweepComplete(definition))
         Fail("Incomplete", {});
     const auto job = std::make_shared<const Job>(definition);
+    const OutlineStore::Build build(job->outlines);
     Solvers solvers = FindSolvers(*job);
     solvers.resize(std::min(solvers.size(), MaxSolutions));
 
@@ -94,8 +95,6 @@ std::vector<VEKIPGMFrFTopologicalSweep_var> BuildSolutions(const VEKSweepDefinit
                 firstFailure = std::current_exception();
         }
     }
-    job->outlines.clear();
-    job->keptPoints = 0;
     if (solutions.empty())
         std::rethrow_exception(firstFailure);
     return solutions;

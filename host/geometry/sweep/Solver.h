@@ -1,35 +1,21 @@
 // Section solvers: each type of sweep gives one for every solution that it has at the start of the walk.
 #pragma once
 
+#include "geometry/sweep/OutlineStore.h"
 #include "geometry/sweep/Section.h"
 #include "geometry/sweep/Vectors.h"
 
 #include <functional>
-#include <map>
 
 namespace VEKSweeping {
-
-class Outline;
 
 /// What the solutions of one definition share. Solvers refer to it, so it has to outlive them.
 struct Job {
     explicit Job(const VEKSweepDefinition& inputs) : definition(inputs), walk(definition) {}
 
-    /// An outline in the plane at an abscissa of the walk, about a focus.
-    struct KeptOutline {
-        const VEKSurface* surface;
-        VEKMathPlane plane;
-        VEKMathPoint focus;
-        std::shared_ptr<const Outline> outline;
-    };
-
     VEKSweepDefinition definition;
     Walk walk;
-    /// By abscissa: every solution cuts the surfaces in the planes of the stations, and of the rows between them that
-    /// it tries. Emptied once the solutions are built.
-    mutable std::map<double, std::vector<KeptOutline>> outlines;
-    /// The points of all kept outlines, which are bounded.
-    mutable std::size_t keptPoints = 0;
+    mutable OutlineStore outlines;
 };
 
 struct Solver {

@@ -212,23 +212,11 @@ std::vector<VEKMathPoint> Outline::Spread(std::size_t count) const {
 
 const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Station& station,
                          const VEKMathPoint& focus, std::shared_ptr<const Outline>& holder) {
-    std::vector<Job::KeptOutline>& kept = job.outlines[station.abscissa];
-    const VEKSurface* key = &SurfaceOf(surface);
-    const VEKMathPlane plane = station.GetPlane();
-    const auto found = std::ranges::find_if(kept, [&](const Job::KeptOutline& each) {
-        return each.surface == key && each.focus == focus && each.plane.GetOrigin() == plane.GetOrigin() &&
-               each.plane.GetNormal() == plane.GetNormal();
-    });
-    // Some tens of megabytes at most, for walks that try very many rows.
-    constexpr std::size_t MaxKeptPoints = 500'000;
-    if (found != kept.end()) {
-        holder = found->outline;
-    } else {
+    const VEKSurface& cut = SurfaceOf(surface);
+    holder = job.outlines.Find(cut, station, focus);
+    if (!holder) {
         holder = std::make_shared<const Outline>(surface, station, focus);
-        if (job.keptPoints + holder->CountPoints() <= MaxKeptPoints) {
-            job.keptPoints += holder->CountPoints();
-            kept.push_back({key, plane, focus, holder});
-        }
+        job.outlines.Keep(cut, station, focus, holder);
     }
     return *holder;
 }

@@ -66,7 +66,7 @@ private:
     double _reach = 0.0;
 };
 
-/// The outline at a station, kept for the other solutions when the station is one of the walk's.
+/// The outline at a station, from the job's store or else cut and kept there.
 const Outline& OutlineAt(const Job& job, const VEKSweepInput& surface, const Station& station,
                          const VEKMathPoint& focus, std::shared_ptr<const Outline>& holder);
 
