@@ -3,16 +3,11 @@
 #include "Session.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <span>
 
 namespace {
 
 constexpr double KilobytesInMegabyte = 1024.0;
-
-double HeapMegabytes() {
-    return static_cast<double>(mallinfo2().uordblks) / (KilobytesInMegabyte * KilobytesInMegabyte);
-}
 
 /// One run's time is mostly noise, so each figure is the median of the runs that lead up to it.
 double MedianUpTo(const std::vector<double>& times, std::size_t run) {

@@ -1,6 +1,7 @@
 // Previews on finished sweeps, each beside its plain twin. To reach: between two tori over 30 degrees within 3 times
 // the same between two straight pipes, and 0.2 s over 300 degrees; a guide of 1,000 or 3,000 arcs within 2 times the
-// same guide as one arc; 50 ms for a line, a circle or a conic on a torus; 8 ms for the example line-canopy.
+// same guide as one arc; 50 ms for a line, a circle or a conic on a torus; 8 ms for the example line-canopy. Frames
+// asked for after a build add nothing to what the result holds.
 #include "Session.h"
 
 #include <cmath>
@@ -142,6 +143,28 @@ void RegisterPair(const std::string& name, const std::string& setUp, const std::
     });
 }
 
+/// Frames at many places of a built line type 5, as markers ask for them once the sweep is built: the heap before and
+/// after them, while the result lives, and the ratio of the two. An extruded surface is cut whole in every plane.
+void QueriesAfterBuild(benchmark::State& state, Surface surface) {
+    constexpr int Queries = 20'000;
+    for ([[maybe_unused]] auto iteration : state) {
+        Session session;
+        session.Play(TangentLine(surface, 1) + "click Preview\n");
+        const VEKIQOMSweep_var sweep =
+            session.GetStage().GetElement(surface == Surface::Extrusion ? "Sweep.1" : "Sweep.2");
+        const VEKIPGMFrFTopologicalSweep_var built = sweep->GetDiagnosisData()->GetSweepOperator();
+        const double before = HeapMegabytes();
+        const auto start = std::chrono::steady_clock::now();
+        for (int query = 0; query < Queries; ++query)
+            benchmark::DoNotOptimize(built->GetFrame((query + 0.5) / Queries));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double after = HeapMegabytes();
+        state.counters["before_MB"] = before;
+        state.counters["after_MB"] = after;
+        state.counters["ratio"] = after / before;
+    }
+}
+
 } // namespace
 
 void RegisterFinished() {
@@ -156,4 +179,9 @@ void RegisterFinished() {
     RegisterPair("circle8-torus:arc", TangentCircle(Surface::Torus), TangentCircle(Surface::Extrusion), "Sweep.2",
                  "Sweep.1");
     RegisterPair("conic-torus", ConicOn(Surface::Torus), ConicOn(Surface::Pipe), "Sweep.2", "Sweep.2");
+    for (const auto& [name, surface] : {std::pair("torus", Surface::Torus), std::pair("extrusion", Surface::Extrusion)})
+        benchmark::RegisterBenchmark(("Queries/line5-" + std::string(name)).c_str(), QueriesAfterBuild, surface)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 }

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     RegisterSteps();
     RegisterPreviews();
     RegisterFinished();
+    RegisterElements();
     RegisterEndurance();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

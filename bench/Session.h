@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <sstream>
 
 class Session {
@@ -44,10 +45,18 @@ benchmark::internal::Benchmark* RegisterTimed(const std::string& name, Body body
         ->MinTime(Seconds);
 }
 
+/// What the heap holds now, in its arenas and in the blocks mapped for large requests.
+inline double HeapMegabytes() {
+    constexpr double BytesInMegabyte = 1024.0 * 1024.0;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / BytesInMegabyte;
+}
+
 void RegisterSteps();
 void RegisterPreviews();
 void RegisterEndurance();
 void RegisterFinished();
+void RegisterElements();
 
 /// The example scenarios, by name.
 std::vector<std::filesystem::path> GetExamples();
