@@ -199,12 +199,8 @@ void VEKBoxTree::Build(std::span<Entry> entries, const RunOf& runOf, std::size_t
     // The axis is the one on which the centres spread the most; halving every sum spreads them alike, to the last
     // bit, since it only shifts their exponents.
     VEKMathBox sums;
-    for (const Entry& entry : entries) {
-        sums.low = {std::min(sums.low.x, entry.sum.x), std::min(sums.low.y, entry.sum.y),
-                    std::min(sums.low.z, entry.sum.z)};
-        sums.high = {std::max(sums.high.x, entry.sum.x), std::max(sums.high.y, entry.sum.y),
-                     std::max(sums.high.z, entry.sum.z)};
-    }
+    for (const Entry& entry : entries)
+        sums.Add(entry.sum);
     const std::size_t half = entries.size() / 2;
     // One projection for each axis, so that the comparisons are inlined.
     const auto split = [&](auto along) { std::ranges::nth_element(entries, entries.begin() + half, {}, along); };

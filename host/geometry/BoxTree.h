@@ -71,21 +71,13 @@ public:
         }
     }
 
-    /// The tests of VEKMathBox::Meets, to the last bit, written out here so that they are inlined in the searches,
-    /// with what stays the same from box to box worked out once.
+    /// VEKMathBox::Meets as a test of a node's box, with what stays the same from box to box worked out once.
     static auto MeetingTest(const VEKMathBox& shape) {
-        return [&shape](const VEKMathBox& box) {
-            return !(box.low.x > shape.high.x || box.low.y > shape.high.y || box.low.z > shape.high.z ||
-                     shape.low.x > box.high.x || shape.low.y > box.high.y || shape.low.z > box.high.z);
-        };
+        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
     static auto MeetingTest(const VEKMathPlane& shape) {
-        const VEKMathVector& normal = shape.GetNormal();
-        const VEKMathVector slope{std::max(normal.x, -normal.x), std::max(normal.y, -normal.y),
-                                  std::max(normal.z, -normal.z)};
-        return [&shape, slope](const VEKMathBox& box) {
-            return std::abs(shape.SignedDistanceTo(box.GetCenter())) <= slope.Dot(box.high - box.low) / 2.0;
-        };
+        return
+            [&shape, slope = shape.GetNormal().Absolute()](const VEKMathBox& box) { return box.Meets(shape, slope); };
     }
     static auto MeetingTest(const VEKMathLine& shape) {
         return [&shape](const VEKMathBox& box) { return box.Meets(shape); };

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 namespace {
 
@@ -211,17 +210,9 @@ private:
         constexpr double Margin = 2.0 * VEKResolution;
         const VEKMathVector& normal = local.GetNormal();
         const double rise = normal.z * _vector.Norm();
-        const VEKMathVector low = _bases.low - local.GetOrigin();
-        const VEKMathVector high = _bases.high - local.GetOrigin();
         // The least and the most that the distances of the rulings' feet from the plane can be.
-        double least = 0.0;
-        double most = 0.0;
-        for (const auto& [component, from, to] :
-             {std::tuple(normal.x, low.x, high.x), std::tuple(normal.y, low.y, high.y),
-              std::tuple(normal.z, low.z, high.z)}) {
-            least += std::min(component * from, component * to);
-            most += std::max(component * from, component * to);
-        }
+        const VEKMathBox feet{_bases.low - local.GetOrigin(), _bases.high - local.GetOrigin()};
+        const auto [least, most] = feet.GetDotBounds(normal);
         // A ruling's share of the vector at the plane is its foot's distance over the rise, negated.
         return rise > 0.0 ? least > Margin - rise && most < -Margin : least > Margin && most < -rise - Margin;
     }

@@ -13,15 +13,11 @@ VEKMathVector Highest(const VEKMathVector& a, const VEKMathVector& b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
-VEKMathVector Absolute(const VEKMathVector& v) {
-    return Highest(v, -v);
-}
-
 } // namespace
 
 VEKMathVector VEKMathVector::Perpendicular() const {
     const VEKMathDirection unit = Normalized();
-    const VEKMathVector size = Absolute(unit);
+    const VEKMathVector size = unit.Absolute();
     const VEKMathDirection& farthestAxis =
         size.x <= std::min(size.y, size.z) ? VEKMathI : (size.y <= size.z ? VEKMathJ : VEKMathK);
     return (farthestAxis - unit * unit.Dot(farthestAxis)).Normalized();
@@ -46,29 +42,15 @@ VEKMathVector VEKMathTransformation::ApplyToVector(const VEKMathVector& vector) 
     return vector * _cosine + _axis.Cross(vector) * _sine + _axis * (_axis.Dot(vector) * (1.0 - _cosine));
 }
 
-void VEKMathBox::Add(const VEKMathPoint& point) {
-    low = Lowest(low, point);
-    high = Highest(high, point);
-}
-
 double VEKMathBox::SquareDistanceTo(const VEKMathPoint& point) const {
     return (Highest(low, Lowest(high, point)) - point).SquareNorm();
-}
-
-bool VEKMathBox::Meets(const VEKMathBox& box) const {
-    return !(low.x > box.high.x || low.y > box.high.y || low.z > box.high.z || box.low.x > high.x ||
-             box.low.y > high.y || box.low.z > high.z);
-}
-
-bool VEKMathBox::Meets(const VEKMathPlane& plane) const {
-    return std::abs(plane.SignedDistanceTo(GetCenter())) <= Absolute(plane.GetNormal()).Dot(high - low) / 2.0;
 }
 
 bool VEKMathBox::Meets(const VEKMathLine& line) const {
     // A line that misses a box misses its outline as seen along one of the three axes.
     const VEKMathVector half = (high - low) / 2.0;
-    const VEKMathVector slope = Absolute(line.direction);
-    const VEKMathVector moment = Absolute(line.direction.Cross(GetCenter() - line.origin));
+    const VEKMathVector slope = line.direction.Absolute();
+    const VEKMathVector moment = line.direction.Cross(GetCenter() - line.origin).Absolute();
     return moment.x <= half.y * slope.z + half.z * slope.y && moment.y <= half.x * slope.z + half.z * slope.x &&
            moment.z <= half.x * slope.y + half.y * slope.x;
 }

@@ -59,6 +59,9 @@ struct VEKMathVector {
         return square == 0.0 ? VEKMathVector{1.0, 0.0, 0.0} : *this / std::sqrt(square);
     }
 
+    /// The sizes of the components.
+    VEKMathVector Absolute() const { return {std::max(x, -x), std::max(y, -y), std::max(z, -z)}; }
+
     /// Some unit vector at right angles to this one.
     VEKMathVector Perpendicular() const;
 };
@@ -142,8 +145,11 @@ struct VEKMathBox {
     VEKMathPoint low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
     VEKMathPoint high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
 
-    void Add(const VEKMathPoint& point);
-    /// Grows to hold a box too; inline, since trees take in many.
+    /// Grows to hold a point, or a box; inline, since trees take in many.
+    void Add(const VEKMathPoint& point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z)};
+    }
     void AddBox(const VEKMathBox& box) {
         low = {std::min(low.x, box.low.x), std::min(low.y, box.low.y), std::min(low.z, box.low.z)};
         high = {std::max(high.x, box.high.x), std::max(high.y, box.high.y), std::max(high.z, box.high.z)};
@@ -157,7 +163,23 @@ struct VEKMathBox {
     }
     double GetLargestSide() const { return std::max({high.x - low.x, high.y - low.y, high.z - low.z}); }
     double SquareDistanceTo(const VEKMathPoint& point) const;
-    bool Meets(const VEKMathBox& box) const;
-    bool Meets(const VEKMathPlane& plane) const;
+    /// The least and the most that the dot product of a vector with a point of the box can be.
+    std::pair<double, double> GetDotBounds(const VEKMathVector& vector) const {
+        const auto least = [](double value, double from, double to) { return std::min(value * from, value * to); };
+        const auto most = [](double value, double from, double to) { return std::max(value * from, value * to); };
+        return {least(vector.x, low.x, high.x) + least(vector.y, low.y, high.y) + least(vector.z, low.z, high.z),
+                most(vector.x, low.x, high.x) + most(vector.y, low.y, high.y) + most(vector.z, low.z, high.z)};
+    }
+    // The tests of meeting a box and a plane are inline, since the box tree's searches make them at every node.
+    bool Meets(const VEKMathBox& box) const {
+        return !(low.x > box.high.x || low.y > box.high.y || low.z > box.high.z || box.low.x > high.x ||
+                 box.low.y > high.y || box.low.z > high.z);
+    }
+    /// The plane lies no further from the centre than the box reaches along its normal.
+    bool Meets(const VEKMathPlane& plane) const { return Meets(plane, plane.GetNormal().Absolute()); }
+    /// The same, given the sizes of the components of the normal, which many boxes may share.
+    bool Meets(const VEKMathPlane& plane, const VEKMathVector& slope) const {
+        return std::abs(plane.SignedDistanceTo(GetCenter())) <= slope.Dot(high - low) / 2.0;
+    }
     bool Meets(const VEKMathLine& line) const;
 };

@@ -22,16 +22,6 @@ VEKSurfacePoint Between(const VEKSurfacePoint& from, const VEKSurfacePoint& to, 
     return {VEKInterpolate(from.point, to.point, share) + normal * rise, normal};
 }
 
-/// The least and the most that a vector's dot product with a direction in a box can be.
-std::pair<double, double> DotBounds(const VEKMathVector& vector, const VEKMathBox& directions) {
-    const auto least = [](double value, double low, double high) { return std::min(value * low, value * high); };
-    const auto most = [](double value, double low, double high) { return std::max(value * low, value * high); };
-    const VEKMathVector& low = directions.low;
-    const VEKMathVector& high = directions.high;
-    return {least(vector.x, low.x, high.x) + least(vector.y, low.y, high.y) + least(vector.z, low.z, high.z),
-            most(vector.x, low.x, high.x) + most(vector.y, low.y, high.y) + most(vector.z, low.z, high.z)};
-}
-
 /// Whether a straight stretch between two points passes the foot of the focus.
 bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
     if (from.normal.Dot(to.normal) < 1.0 - ParallelSine * ParallelSine)
@@ -150,7 +140,7 @@ void Outline::BuildRuns() const {
             run.normals.Add(right.normals.low);
             run.normals.Add(right.normals.high);
             const VEKMathVector shift = trace[right.first].point - trace[left.first].point;
-            const auto [least, most] = DotBounds(shift, right.normals);
+            const auto [least, most] = right.normals.GetDotBounds(shift);
             run.low = std::min(run.low, right.low + least);
             run.high = std::max(run.high, right.high + most);
             run.last = right.last;
@@ -166,7 +156,7 @@ void Outline::ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoi
     if (run.normals.IsEmpty())
         return;
     // The lines from the point touch nowhere in a run whose points all lie clearly on one side of them.
-    const auto [least, most] = DotBounds(_traces[trace][run.first].point - from, run.normals);
+    const auto [least, most] = run.normals.GetDotBounds(_traces[trace][run.first].point - from);
     if (run.low + least > margin || run.high + most < -margin)
         return;
     if (node >= tree.leaves)
