@@ -1,6 +1,7 @@
 // A surface known only by its triangles, with normals interpolated between their vertices.
 #include "geometry/ChainLinks.h"
 #include "geometry/MeshBoundary.h"
+#include "geometry/MeshRows.h"
 #include "geometry/Weld.h"
 
 #include <algorithm>
@@ -58,20 +59,18 @@ public:
     explicit MeshSurface(VEKMesh mesh) : _mesh(std::move(mesh)) {}
 
     VEKSurfacePoint Project(const VEKMathPoint& point) const override {
-        VEKSurfacePoint nearest{_mesh.points.front(), _mesh.normals.front()};
-        double least = HUGE_VAL;
-        GetTree().Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
-                           [&](std::size_t index) {
-                               const Triangle& triangle = _mesh.triangles[index];
-                               const Weights weights = FindNearest(triangle, point);
-                               const double square = (Blend(_mesh.points, triangle, weights) - point).SquareNorm();
-                               if (square < least) {
-                                   least = square;
-                                   nearest = PlaceAt(triangle, weights);
-                               }
-                               return least;
-                           });
-        return nearest;
+        auto [triangle, weights] = FindNearest(point);
+        const VEKMathVector bow = _rows.GetBow(_mesh, triangle, weights);
+        if (bow.SquareNorm() == 0.0)
+            return PlaceAt(_mesh.triangles[triangle], weights);
+        // The foot on the columns' curves lies where the triangles' foot of the point moved back by the bow lies, as
+        // the bow changes little from there to there: mostly on the same triangle, or else on a neighbour.
+        const VEKMathPoint moved = point - bow;
+        weights = FindNearest(_mesh.triangles[triangle], moved);
+        if (std::ranges::min(weights) <= 0.0)
+            std::tie(triangle, weights) = FindNearest(moved);
+        const VEKSurfacePoint foot = PlaceAt(_mesh.triangles[triangle], weights);
+        return {foot.point + _rows.GetBow(_mesh, triangle, weights), foot.normal};
     }
 
     std::vector<double> Cross(const VEKMathLine& line) const override {
@@ -143,7 +142,7 @@ public:
             ends.clear();
             const bool segment = CutTriangle(triangle, plane, edgesInPlane, keys, ends);
             cuts = cuts || segment;
-            return segment && AreApart(PlaceOf(ends[0]), PlaceOf(ends[1]));
+            return segment && AreApart(PlaceOf(ends[0], plane), PlaceOf(ends[1], plane));
         };
         // A walk asks again with a plane a little further on, which often still crosses the triangle that answered
         // last. Only a clean crossing counts there: no vertex near the plane, so that Cut gives the same segment.
@@ -190,6 +189,24 @@ private:
     VEKMathVector GetAreaNormal(const Triangle& triangle) const {
         const VEKMathPoint& first = _mesh.points[triangle[0]];
         return (_mesh.points[triangle[1]] - first).Cross(_mesh.points[triangle[2]] - first);
+    }
+
+    /// The triangle nearest to a point, and the shares of its vertices in its nearest point.
+    std::pair<std::size_t, Weights> FindNearest(const VEKMathPoint& point) const {
+        std::pair<std::size_t, Weights> nearest{0, OnSide(0, 0.0)};
+        double least = HUGE_VAL;
+        GetTree().Minimise([&](const VEKMathBox& box) { return box.SquareDistanceTo(point); },
+                           [&](std::size_t index) {
+                               const Triangle& triangle = _mesh.triangles[index];
+                               const Weights weights = FindNearest(triangle, point);
+                               const double square = (Blend(_mesh.points, triangle, weights) - point).SquareNorm();
+                               if (square < least) {
+                                   least = square;
+                                   nearest = {index, weights};
+                               }
+                               return least;
+                           });
+        return nearest;
     }
 
     Weights FindNearest(const Triangle& triangle, const VEKMathPoint& point) const {
@@ -241,9 +258,9 @@ private:
             const End* before = nullptr;
             for (const std::size_t entry : chain.entries) {
                 if (!before || !HaveSameVertices(*before, ends[entry]))
-                    trace.Extend(PlaceOf(ends[entry]));
+                    trace.Extend(PlaceOf(ends[entry], plane));
                 before = &ends[entry ^ 1];
-                trace.Extend(PlaceOf(*before));
+                trace.Extend(PlaceOf(*before, plane));
             }
             if (chain.closed)
                 trace.Close();
@@ -274,9 +291,27 @@ private:
         double share = 0.0;
     };
 
-    /// On the side's chord, with the normals blended along it.
-    VEKSurfacePoint PlaceOf(const End& end) const {
-        return PlaceAt(_mesh.triangles[end.triangle], OnSide(end.side, end.atCorner ? 0.0 : end.share));
+    /// On the columns' curve over the side, with the normals blended along it. Where the curve leaves the plane, the
+    /// share moves along the side until the place is back in it: once is enough, since the bow changes by far less
+    /// along the side than it is.
+    VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
+        const Triangle& triangle = _mesh.triangles[end.triangle];
+        if (end.atCorner)
+            return PlaceAt(triangle, OnSide(end.side, 0.0));
+        VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, end.share));
+        const double height = plane.GetNormal().Dot(bow);
+        double share = end.share;
+        // Far below the resolution, a place is as good as in the plane for every later use.
+        constexpr double InPlane = 1e-3 * VEKResolution;
+        if (std::abs(height) > InPlane) {
+            const VEKMathVector chord = _mesh.points[triangle[(end.side + 1) % 3]] - _mesh.points[triangle[end.side]];
+            share = std::clamp(share - height / plane.GetNormal().Dot(chord), 0.0, 1.0);
+            bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
+        }
+        const std::uint32_t from = triangle[end.side];
+        const std::uint32_t to = triangle[(end.side + 1) % 3];
+        return {VEKInterpolate(_mesh.points[from], _mesh.points[to], share) + bow,
+                VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};
     }
 
     /// Whether two ends lie at the same vertex, or across a side between the same two vertices.
@@ -365,16 +400,19 @@ private:
                 inOrder.push_back(&grid);
             std::ranges::stable_sort(inOrder, {}, &VEKMeshGrid::firstTriangle);
             std::vector<VEKBoxGrid> grids;
+            std::vector<VEKMeshGrid> rows;
             std::uint32_t filed = 0;
             for (const VEKMeshGrid* grid : inOrder) {
                 if (grid->firstTriangle < filed)
                     continue;
                 if (std::optional<VEKBoxGrid> cells = FindCells(*grid)) {
                     grids.push_back(std::move(*cells));
+                    rows.push_back(*grid);
                     filed = grid->lastTriangle;
                 }
             }
             _tree.emplace(_mesh.triangles.size(), runOf, grids);
+            _rows = VEKMeshRows(_mesh, std::move(rows));
         }
         return *_tree;
     }
@@ -439,6 +477,8 @@ private:
 
     VEKMesh _mesh;
     mutable std::optional<VEKBoxTree> _tree;
+    /// The grids that the tree files triangles under.
+    mutable VEKMeshRows _rows;
     mutable std::vector<std::uint32_t> _welded;
     mutable std::size_t _wholeCutSize = 0;
     mutable std::size_t _partCutSize = 0;

@@ -136,9 +136,33 @@ void ExpectSolutions(const std::vector<Case>& cases) {
     });
 }
 
-TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesAlone) {
-    // The mesh knows the rows that it was built from; without them its searches must give the same answers. The solid
-    // pipe has caps, which are no rows. Rows that a mesh gets wrong change nothing either: a second grid over the same
+double DistanceToTraces(const VEKMathPoint& point, const std::vector<VEKSurfaceTrace>& traces) {
+    double least = HUGE_VAL;
+    for (const VEKSurfaceTrace& trace : traces)
+        for (std::size_t index = 0; index < trace.points.size(); ++index) {
+            const VEKMathPoint& from = trace.points[index].point;
+            const VEKMathPoint& to = trace.points[(index + 1) % trace.points.size()].point;
+            const double share = std::clamp((point - from).Dot(to - from) / (to - from).SquareNorm(), 0.0, 1.0);
+            least = std::min(least, point.DistanceTo(VEKInterpolate(from, to, share)));
+        }
+    return least;
+}
+
+/// The traces run within a distance of the others, with as many points.
+void ExpectNear(const std::vector<VEKSurfaceTrace>& traces, const std::vector<VEKSurfaceTrace>& others,
+                double distance) {
+    ASSERT_EQ(traces.size(), others.size());
+    for (std::size_t trace = 0; trace < traces.size(); ++trace) {
+        EXPECT_EQ(traces[trace].points.size(), others[trace].points.size());
+        for (const VEKSurfacePoint& point : traces[trace].points)
+            EXPECT_LE(DistanceToTraces(point.point, others), distance);
+    }
+}
+
+TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesWithinTheirSag) {
+    // The mesh knows the rows that it was built from, and places its answers on the curves of their columns: they move
+    // from the triangles' by less than the mesh strays from the surface, and cut and cross the same triangles. The
+    // solid pipe has caps, which are no rows. Rows that a mesh gets wrong do no worse: a second grid over the same
     // triangles, one that reaches past the mesh, and one whose rows are too short for its triangles.
     const VEKMesh torus = MeshOf(Solve(Pipe(Ring(Hoop), Tube)));
     std::vector<VEKMesh> meshes{torus, MeshOf(Solve(Pipe(Ring(Hoop, 0, 90), Tube).Solid()))};
@@ -159,18 +183,12 @@ TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesAlone) {
         for (const VEKMathPlane& plane : {VEKMathPlane({0, 0, 7}, VEKMathK), VEKMathPlane({60, 60, 0}, {1, 1, 0}),
                                           VEKMathPlane({0, 0, 0}, VEKMathJ), VEKMathPlane({0, 0, 19.9}, VEKMathK)}) {
             const std::vector<VEKSurfaceTrace> expected = triangles->Cut(plane);
-            const std::vector<VEKSurfaceTrace> traces = rows->Cut(plane);
             EXPECT_FALSE(expected.empty());
-            ASSERT_EQ(traces.size(), expected.size());
-            for (std::size_t trace = 0; trace < traces.size(); ++trace) {
-                ASSERT_EQ(traces[trace].points.size(), expected[trace].points.size());
-                for (std::size_t point = 0; point < traces[trace].points.size(); ++point)
-                    EXPECT_THAT(traces[trace].points[point].point, IsAt(expected[trace].points[point].point, 1e-9));
-            }
+            ExpectNear(rows->Cut(plane), expected, MeshTolerance);
             EXPECT_EQ(rows->Meets(plane), triangles->Meets(plane));
         }
-        for (const VEKMathPoint& point : {VEKMathPoint{130, 5, 3}, VEKMathPoint{0, 0, 0}, VEKMathPoint{70, 70, 40}}) {
-            EXPECT_THAT(rows->Project(point).point, IsAt(triangles->Project(point).point, 1e-9));
+        for (const VEKMathPoint& point : {VEKMathPoint{130, 5, 3}, VEKMathPoint{1, 2, 0}, VEKMathPoint{70, 70, 40}}) {
+            EXPECT_THAT(rows->Project(point).point, IsAt(triangles->Project(point).point, MeshTolerance));
             EXPECT_EQ(rows->Cross({point, {1, 2, 0.5}}), triangles->Cross({point, {1, 2, 0.5}}));
         }
     }
@@ -265,6 +283,19 @@ TEST(SweepOnSweep, TouchThinTubesAsExactly) {
                       exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
                       exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
                       exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))}});
+    ExpectSolutions(cases);
+}
+
+TEST(SweepOnSweep, LinesLeaveTubesAlongTheirNormals) {
+    // At angle 0 along the top circle, the line lies flat whatever the tube: the normals there all point up.
+    std::vector<Case> cases;
+    for (const double tube : {20.0, 1.0, 0.5, 0.2}) {
+        const Profile flat = Straight({Hoop, tube}, {Hoop + 20, tube});
+        cases.push_back({"ring",
+                         Line(4, {Arcs(tube, 300, 1)}).On(ThinTorus(tube)).Angles(0).Lengths(20),
+                         300,
+                         {{AreaTurned(flat, 300), {}, flat}}});
+    }
     ExpectSolutions(cases);
 }
 
