@@ -97,91 +97,94 @@ private:
     std::vector<VEKSurfaceTrace> CutAcross(const VEKMathPlane& plane) const {
         const VEKMathPlane local(_frame.ToLocal(plane.GetOrigin()), _frame.ToLocal(plane.GetNormal()));
         if (CrossesEveryRuling(local))
-            return CutEveryStrip(plane);
-        const std::vector<VEKSpan>& spans = _wire->GetSpans();
-        const std::vector<std::size_t> strips = MeetingStrips(local);
-        const double rise = plane.GetNormal().Dot(_vector);
-        const auto shareAt = [&](const VEKMathTangent& base) { return -plane.SignedDistanceTo(base.point) / rise; };
-        const auto isInside = [&](double share) {
-            return std::abs((share - std::clamp(share, 0.0, 1.0)) * rise) <= VEKResolution;
-        };
+            return CutStrips<true>(plane, {});
+        return CutStrips<false>(plane, MeetingStrips(local));
+    }
 
+    /// The traces across the strips listed, in the wire's order; or across every strip, when the plane is known to
+    /// cross every ruling clearly between its ends, so that each strip goes on into the next and all make one trace.
+    template <bool EveryRuling>
+    std::vector<VEKSurfaceTrace> CutStrips(const VEKMathPlane& plane, const std::vector<std::size_t>& listed) const {
+        const std::vector<VEKSpan>& spans = _wire->GetSpans();
+        const std::size_t count = EveryRuling ? spans.size() : listed.size();
+        const StripCut cut{plane, plane.GetNormal().Dot(_vector)};
+        // Most cuts make one trace.
         std::vector<VEKSurfaceTrace> traces;
-        std::optional<std::size_t> awaited;
-        bool startsAtSeam = false;
-        // The share at the end of the strip before, for the strip that starts on the same ruling.
-        std::optional<std::size_t> previous;
+        traces.reserve(1);
+        VEKSurfaceTrace* trace = nullptr;
+        // The strip after the one before; the share at the end of that one, and whether its trace went on there.
+        std::size_t following = SIZE_MAX;
         double previousLast = 0.0;
-        for (std::size_t index = 0; index < strips.size(); ++index) {
-            const std::size_t strip = strips[index];
+        bool wentOn = false;
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::size_t strip = EveryRuling ? index : listed[index];
             const VEKSpan& span = spans[strip];
             const StripNormals& normals = _normals[strip];
-            const bool shared = normals.follows && previous && *previous + 1 == strip;
-            const double first = shared ? previousLast : shareAt(span.start);
-            const double last = shareAt(span.end);
-            previous = strip;
+            // Across every strip, each follows the one before and goes on from it.
+            const bool afterPrevious = EveryRuling ? index > 0 : strip == following;
+            const bool shared = normals.follows && afterPrevious;
+            const double first = shared ? previousLast : cut.ShareAt(span.start);
+            const double last = cut.ShareAt(span.end);
+            const bool continues = EveryRuling || cut.IsInside(first);
+            const bool goesOn = EveryRuling || cut.IsInside(last);
+            const bool joins = EveryRuling ? index > 0 : continues && afterPrevious && wentOn;
+            following = strip + 1;
             previousLast = last;
-            if (!isInside(first) && !isInside(last) && (first < 0.0) == (last < 0.0))
+            wentOn = goesOn;
+            if (!continues && !goesOn && (first < 0.0) == (last < 0.0))
                 continue;
-
-            const auto clip = [&](bool atStart, double share) {
-                const double border = std::clamp(share, 0.0, 1.0);
-                if (isInside(share))
-                    return Above(atStart ? span.start : span.end, atStart ? normals.start : normals.end, border);
-                if ((first - border) * (last - border) >= 0.0)
-                    return Above(atStart ? span.end : span.start, atStart ? normals.end : normals.start, border);
-                const auto excess = [&](double abscissa) { return shareAt(span.Evaluate(abscissa)) - border; };
-                return Above(span.Evaluate(VEKFindRoot(excess, span.from, first - border, span.to, last - border)),
-                             border);
+            const auto clip = [&](bool atStart) {
+                if (!(atStart ? continues : goesOn))
+                    return ClipOutside(cut, strip, atStart, first, last);
+                const double border = std::clamp(atStart ? first : last, 0.0, 1.0);
+                return Above(atStart ? span.start : span.end, atStart ? normals.start : normals.end, border);
             };
-            const bool continues = isInside(first);
-            const bool goesOn = isInside(last);
-            if (!continues || awaited != strip) {
+            if (!joins) {
+                trace = &traces.emplace_back();
                 // The first trace most often runs over all the strips that are left.
-                if (traces.empty())
-                    traces.emplace_back().points.reserve(strips.size() - index + 1);
-                else
-                    traces.emplace_back();
-                traces.back().Extend(clip(true, first));
+                if (traces.size() == 1)
+                    trace->points.reserve(count - index + 1);
+                trace->Extend(clip(true));
             } else if (!shared) {
-                traces.back().Extend(clip(true, first));
+                trace->Extend(clip(true));
             }
-            // Otherwise the entry is the exit of the strip before over again, which the trace already ends with.
-            traces.back().Extend(clip(false, last));
-            startsAtSeam = startsAtSeam || (strip == 0 && continues);
-            awaited = goesOn ? std::optional(strip + 1) : std::nullopt;
+            // Otherwise the entry is the exit of the strip before over again, which the trace already ends with. An
+            // exit on the far ruling from an entry on the near one is never the entry over again.
+            if (continues && goesOn && normals.apart)
+                trace->points.push_back(clip(false));
+            else
+                trace->Extend(clip(false));
         }
-        if (_wire->IsClosed() && startsAtSeam && awaited == spans.size())
+        const bool startsAtSeam =
+            EveryRuling || (!listed.empty() && listed.front() == 0 && cut.IsInside(cut.ShareAt(spans.front().start)));
+        const bool endsAtSeam = EveryRuling || (following == spans.size() && wentOn);
+        if (_wire->IsClosed() && startsAtSeam && endsAtSeam)
             JoinAtSeam(traces);
-        std::erase_if(traces, [](const VEKSurfaceTrace& trace) { return trace.points.size() < 2; });
+        std::erase_if(traces, [](const VEKSurfaceTrace& each) { return each.points.size() < 2; });
         return traces;
     }
 
-    /// What the loop over the strips in CutAcross finds when the plane crosses every ruling between its ends: each
-    /// strip goes on into the next, and all make one trace.
-    std::vector<VEKSurfaceTrace> CutEveryStrip(const VEKMathPlane& plane) const {
-        const std::vector<VEKSpan>& spans = _wire->GetSpans();
-        const double rise = plane.GetNormal().Dot(_vector);
-        const auto above = [&](const VEKMathTangent& base, const VEKMathDirection& normal) {
-            return Above(base, normal, std::clamp(-plane.SignedDistanceTo(base.point) / rise, 0.0, 1.0));
-        };
-        std::vector<VEKSurfaceTrace> traces(1);
-        std::vector<VEKSurfacePoint>& points = traces.front().points;
-        points.reserve(spans.size() + 1);
-        for (std::size_t strip = 0; strip < spans.size(); ++strip) {
-            const StripNormals& normals = _normals[strip];
-            if (strip == 0 || !normals.follows)
-                traces.front().Extend(above(spans[strip].start, normals.start));
-            // A point farther than the resolution from the trace's last one is never the same over again.
-            if (normals.apart)
-                points.push_back(above(spans[strip].end, normals.end));
-            else
-                traces.front().Extend(above(spans[strip].end, normals.end));
+    /// Where a plane across the vector meets the rulings, as a share of the vector.
+    struct StripCut {
+        const VEKMathPlane& plane;
+        double rise;
+
+        double ShareAt(const VEKMathTangent& base) const { return -plane.SignedDistanceTo(base.point) / rise; }
+        bool IsInside(double share) const {
+            return std::abs((share - std::clamp(share, 0.0, 1.0)) * rise) <= VEKResolution;
         }
-        if (_wire->IsClosed())
-            JoinAtSeam(traces);
-        std::erase_if(traces, [](const VEKSurfaceTrace& trace) { return trace.points.size() < 2; });
-        return traces;
+    };
+
+    /// Where a strip's trace enters or leaves it at an end whose ruling the cut meets outside the strip: on the other
+    /// ruling, if the cut meets neither within, or else where it crosses the strip's border.
+    VEKSurfacePoint ClipOutside(const StripCut& cut, std::size_t strip, bool atStart, double first, double last) const {
+        const VEKSpan& span = _wire->GetSpans()[strip];
+        const StripNormals& normals = _normals[strip];
+        const double border = std::clamp(atStart ? first : last, 0.0, 1.0);
+        if ((first - border) * (last - border) >= 0.0)
+            return Above(atStart ? span.end : span.start, atStart ? normals.end : normals.start, border);
+        const auto excess = [&](double abscissa) { return cut.ShareAt(span.Evaluate(abscissa)) - border; };
+        return Above(span.Evaluate(VEKFindRoot(excess, span.from, first - border, span.to, last - border)), border);
     }
 
     /// The strips whose boxes a plane in the tree's frame meets, in the wire's order.
