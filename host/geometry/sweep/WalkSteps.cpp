@@ -57,11 +57,11 @@ std::optional<double> CrossNear(const VEKWire& wire, const VEKMathPlane& plane, 
 }
 
 /// How many of the wire's stretches start before an abscissa, whole turns included.
-double CountSpans(const VEKWire& wire, double foot) {
-    const std::vector<double>& spans = wire.GetStretchStarts();
+double CountStretches(const VEKWire& wire, double foot) {
+    const std::vector<double>& starts = wire.GetStretchStarts();
     const double turns = std::floor(foot / wire.GetLength());
-    const auto next = std::ranges::upper_bound(spans, foot - turns * wire.GetLength());
-    return turns * static_cast<double>(spans.size()) + static_cast<double>(next - spans.begin());
+    const auto next = std::ranges::upper_bound(starts, foot - turns * wire.GetLength());
+    return turns * static_cast<double>(starts.size()) + static_cast<double>(next - starts.begin());
 }
 
 /// Calls visit(shift) for each whole number of lengths by which a wire's own abscissae can be moved into a range.
@@ -129,18 +129,19 @@ std::optional<Walk::Miss> Walk::CrossSurfaces(const Station& station) const {
 }
 
 std::optional<Walk::Miss> Walk::FindLeap(const Station& from, const Station& to) const {
-    // A crossing may outrun the plane by this factor, or move by this share of its curve, over this many spans.
+    // A crossing may outrun the plane by this factor, or move by this share of its curve, over this many stretches.
     constexpr double MaxSlant = 4.0;
     constexpr double MaxShare = 1.0 / 64.0;
-    constexpr double MaxSpans = 3.0;
+    constexpr double MaxStretches = 3.0;
     const double step = std::abs(to.abscissa - from.abscissa);
     for (std::size_t index = 0; index < _wires.size(); ++index) {
         const VEKWire& wire = *_wires[index];
         const double advance = std::abs(to.feet[index] - from.feet[index]);
         const double swing = from.points[index].DistanceTo(from.origin) * from.tangent.DistanceTo(to.tangent);
-        const double spans = std::abs(CountSpans(wire, to.feet[index]) - CountSpans(wire, from.feet[index]));
+        const double stretches =
+            std::abs(CountStretches(wire, to.feet[index]) - CountStretches(wire, from.feet[index]));
         if (advance > std::max(MaxSlant * (step + swing), MaxShare * wire.GetLength()) ||
-            (spans > MaxSpans && step > VEKResolution))
+            (stretches > MaxStretches && step > VEKResolution))
             return Miss{&_crossed.curves[index], to.origin};
     }
     return std::nullopt;
