@@ -160,15 +160,58 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
     Fail("NoTangentArc", {job.definition.guides[0], job.definition.reference}, station.points[0]);
 }
 
-Solver FollowCircleTouch(const Job& job, const VEKMathPoint& first, int side, int sense) {
-    return {[&job, first, side, sense](const Station& station, const Section* neighbour) {
-        const std::optional<Touch> touch =
-            NearbyOutline(&job, job.definition.reference, station, station.points[0])
-                .FindNearest(neighbour ? neighbour->station.Carry(neighbour->At(1.0), station) : first,
-                             [&](const Outline& outline) { return FindCircleTouches(job, station, side, outline); });
+/// Where a solution's touch goes from the first station. A touch at which two solutions part lies as near to the
+/// touch of either in the next section, so each follows its own branch from there.
+struct Lead {
+    VEKMathPoint touch;
+    /// How far the touch moves along its branch for each unit of abscissa; nothing from a touch of one solution.
+    VEKMathVector heading;
+    /// The sense of the short arc to it.
+    int shortSense = 1;
+};
+
+int ShortSenseTo(const Station& station, const Touch& touch, int side) {
+    return SignOf(touch.normal.Cross(station.points[0] - touch.point).Dot(station.tangent) * side);
+}
+
+/// The lead of a touch; of a grazing touch, one along each branch that the next station has to either side of it.
+std::vector<Lead> LeadsFrom(const Job& job, const Touch& touch, int side) {
+    const Station& start = job.walk.GetStations().front();
+    if (!touch.grazing)
+        return {{touch.point, {}, ShortSenseTo(start, touch, side)}};
+    const Station& next = job.walk.GetStations()[1];
+    const VEKMathPoint carried = start.Carry(touch.point, next);
+    const VEKMathVector along = next.tangent.Cross(Swung(touch.normal, start.tangent, next.tangent));
+    const std::vector<Touch> ahead = FindCircleTouches(job, next, side);
+    std::vector<Lead> leads;
+    for (const int way : {1, -1}) {
+        std::vector<Touch> branches = ahead;
+        std::erase_if(branches, [&](const Touch& each) { return (each.point - carried).Dot(along) * way <= 0.0; });
+        if (const Touch* branch = FindNearest(branches, carried))
+            leads.push_back({touch.point, (branch->point - carried) / (next.abscissa - start.abscissa),
+                             ShortSenseTo(next, *branch, side)});
+    }
+    return leads;
+}
+
+Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) {
+    return {[&job, lead, side, sense](const Station& station, const Section* neighbour) {
+        VEKMathPoint hint = lead.touch;
+        if (neighbour) {
+            const double start = job.walk.GetStations().front().abscissa;
+            const double step = neighbour->station.abscissa == start ? station.abscissa - start : 0.0;
+            hint = neighbour->station.Carry(neighbour->At(1.0), station) + lead.heading * step;
+        }
+        const std::optional<Touch> touch = NearbyOutline(&job, job.definition.reference, station, station.points[0])
+                                               .FindNearest(hint, [&](const Outline& outline) {
+                                                   return FindCircleTouches(job, station, side, outline);
+                                               });
         if (!touch)
             FailWithoutArc(job, station);
-        return ArcTo(station, touch->point + touch->normal * (RadiusAt(job, station) * side), touch->point, sense);
+        // A cut keeps a vertex that lies within the resolution of its plane where it is, which would tilt the arc out
+        // of the plane, the more the farther round it goes.
+        const VEKMathPoint point = station.GetPlane().Project(touch->point);
+        return ArcTo(station, point + touch->normal * (RadiusAt(job, station) * side), point, sense);
     }};
 }
 
@@ -179,11 +222,12 @@ Solvers ReachingSurface(const Job& job) {
         std::vector<Touch> touches = FindCircleTouches(job, start, side);
         std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(start.points[0]); });
         for (const Touch& touch : touches) {
-            const int shortSense = SignOf(touch.normal.Cross(start.points[0] - touch.point).Dot(start.tangent) * side);
-            for (const int shortness : {1, -1}) {
-                solvers.push_back(FollowCircleTouch(job, touch.point, side, shortSense * shortness));
-                // The first value puts the short arcs before the long ones, and tells the two sides apart.
-                solvers.back().orientations = {shortness * 2 + side, shortSense};
+            for (const Lead& lead : LeadsFrom(job, touch, side)) {
+                for (const int shortness : {1, -1}) {
+                    solvers.push_back(FollowCircleTouch(job, lead, side, lead.shortSense * shortness));
+                    // The first value puts the short arcs before the long ones, and tells the two sides apart.
+                    solvers.back().orientations = {shortness * 2 + side, lead.shortSense};
+                }
             }
         }
     }

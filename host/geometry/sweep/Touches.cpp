@@ -77,6 +77,8 @@ template <class Function>
 void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
                         const Function& function, std::vector<Touch>& zeros) const {
     double value = function(trace[first]);
+    // The sign on the near side of the points at zero that the scan is passing, or 0.
+    int signBefore = 0;
     for (std::size_t index = first + 1; index <= last; ++index) {
         const VEKSurfacePoint& from = trace[index - 1];
         const VEKSurfacePoint& to = trace[index];
@@ -90,8 +92,14 @@ void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t f
         const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
         const VEKSurfacePoint zero = Between(from, to, share);
         const Touch* twin = FindNearest(zeros, zero.point);
-        if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution)
+        if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution) {
             zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
+            twin = &zeros.back();
+        }
+        if (endsAtZero)
+            signBefore = SignOf(start);
+        else if (startsAtZero && std::exchange(signBefore, 0) == SignOf(next))
+            zeros[twin - zeros.data()].grazing = true;
     }
 }
 

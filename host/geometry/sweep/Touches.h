@@ -11,6 +11,9 @@ struct Touch {
     VEKMathDirection normal;
     /// 1 where the surface curves away from its normal or is flat, -1 where it curves towards it.
     int bulge = 1;
+    /// Whether the function that found it only touches zero here, the same sign on both sides: two solutions part
+    /// from such a place, one along the outline each way.
+    bool grazing = false;
 };
 
 /// Where a section plane cuts a surface.
