@@ -35,7 +35,7 @@ public:
     const VEKMathPoint& PointAt(std::uint32_t place) const { return _points[_order[place]]; }
     Cell BlockOf(const Cell& cell) const { return VEKWelding::BlockOf(cell, _bits); }
     /// Whether the neighbourhood of the point at a place stays in its block.
-    bool IsInside(std::uint32_t place) const { return _inside[place] != 0; }
+    bool IsInside(std::uint32_t place) const { return _inside[place] == Side::Inside; }
     std::uint32_t GetNext(std::uint32_t place) const { return _next[place]; }
     /// The last point filed in a block, or None.
     std::uint32_t GetLast(const Cell& block) const { return _table[Find(block, HashOf(block))].last; }
@@ -69,7 +69,7 @@ private:
             coming[place] = CellOf(PointAt(place));
         for (std::uint32_t place = 0; place < _count; ++place) {
             Cell& cell = coming[place % Ahead];
-            _inside[place] = VEKWelding::IsInside(cell, _bits);
+            _inside[place] = VEKWelding::IsInside(cell, _bits) ? Side::Inside : Side::Reaching;
             const Cell block = BlockOf(cell);
             if (place + Ahead < _count) {
                 cell = CellOf(PointAt(place + Ahead));
@@ -104,7 +104,10 @@ private:
     VEKHashSlots _slots;
     std::vector<Slot> _table;
     std::vector<std::uint32_t> _next;
-    std::vector<std::uint8_t> _inside;
+    /// Whether each point's neighbourhood stays in its block; a type of its own rather than a byte, which the compiler
+    /// would have to take for any member of the filing.
+    enum class Side : std::uint8_t { Reaching, Inside };
+    std::vector<Side> _inside;
 };
 
 /// Which points a point takes, as far as their places go: those within the resolution of it whose cells lie among

@@ -33,8 +33,8 @@ using Place = std::array<std::int64_t, 3>;
 /// The places of the grid and their blocks.
 class SieveGrid {
 public:
-    /// A place a little wider than the reach; blocks that hold 2^bits places a side and the reach of two of them,
-    /// half as wide as the weld's, or nothing when they would be too small to pay.
+    /// Blocks of 2^bits places a side, the widest that are no more than a quarter as wide as the weld's blocks, whose
+    /// size follows the gaps between the points; or nothing when they would be too small to pay.
     static std::optional<SieveGrid> For(int weldBits) {
         int bits = 0;
         while (bits < MaxSieveBits && std::ldexp(1.0 / Scale, bits + 2) <= std::ldexp(CellSize, weldBits))
@@ -76,6 +76,7 @@ public:
     }
 
 private:
+    /// Places a ninth wider than the reach, a margin that no rounding of the places uses up.
     static constexpr double Scale = 0.9 / Reach;
 
     /// The origin is put in the middle of a block, where models are often centred.
