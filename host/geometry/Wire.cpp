@@ -21,6 +21,76 @@ bool Follows(const VEKCurve_var& before, const VEKCurve_var& after) {
     return EndOf(before).point.DistanceTo(StartOf(after).point) < VEKResolution;
 }
 
+/// Grows a stretch from its first span, one span at a time, while all of its spans stray no farther than the sag from
+/// the chord of the stretch. It takes the same spans as measuring them all against each longer chord, but measures only
+/// the new span while a bound shows that the others stay within the sag: every span so far lies, with its slack, within
+/// a distance of one earlier chord's line, and within a reach of the stretch's start; its distance from another line
+/// through the start moves by at most that reach times the distance between the unit vectors of the two lines.
+class StraightStretch {
+public:
+    StraightStretch(std::span<const VEKSpan> spans, std::span<const double> slacks, std::size_t first, double sag)
+        : _spans(spans), _slacks(slacks), _first(first), _sag(sag), _from(spans[first].start.point) {}
+
+    /// Whether the spans from the first to the next one, both included, stay within the sag of one chord.
+    bool TakesNext() {
+        constexpr double SmoothTurn = 1e-5;
+        const std::size_t last = _last + 1;
+        if (_spans[last - 1].end.direction.AngleTo(_spans[last].start.direction) > SmoothTurn)
+            return false;
+        const VEKMathVector chord = _spans[last].end.point - _from;
+        const double length = chord.Norm();
+        if (length < VEKResolution)
+            return false;
+        const VEKMathVector along = chord / length;
+        const double turn = (along - _along).Norm();
+        if (_last > _first && _stray + _reach * turn + RoundingMargin <= _sag) {
+            const std::optional<double> stray = StrayOf(last, chord, length);
+            if (!stray)
+                return false;
+            const double reach = (_spans[last].end.point - _from).Norm();
+            _stray = std::max(_stray, *stray + reach * turn);
+            _reach = std::max(_reach, reach);
+        } else {
+            _stray = -HUGE_VAL;
+            _reach = 0.0;
+            for (std::size_t index = _first; index <= last; ++index) {
+                const std::optional<double> stray = StrayOf(index, chord, length);
+                if (!stray)
+                    return false;
+                _stray = std::max(_stray, *stray);
+                _reach = std::max(_reach, (_spans[index].end.point - _from).Norm());
+            }
+            _along = along;
+        }
+        _last = last;
+        return true;
+    }
+
+private:
+    /// Far beyond the rounding of a distance from a chord of the model's size.
+    static constexpr double RoundingMargin = 1e-6;
+
+    /// How far a span strays from the chord, with its slack; nothing when that is beyond the sag.
+    std::optional<double> StrayOf(std::size_t index, const VEKMathVector& chord, double length) const {
+        const VEKMathVector offset = _spans[index].end.point - _from;
+        const double across = (offset - chord * (offset.Dot(chord) / (length * length))).Norm();
+        const double stray = across + _slacks[index] - VEKResolution;
+        return stray > _sag ? std::nullopt : std::optional(stray);
+    }
+
+    std::span<const VEKSpan> _spans;
+    std::span<const double> _slacks;
+    std::size_t _first;
+    double _sag;
+    VEKMathPoint _from;
+    /// The last span taken, and the bound on all the spans up to it: the unit vector of the earlier chord, how far
+    /// they stray at most from its line, and how far they reach at most from the start.
+    std::size_t _last = _first;
+    VEKMathVector _along;
+    double _stray = 0.0;
+    double _reach = 0.0;
+};
+
 } // namespace
 
 VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
@@ -35,38 +105,19 @@ VEKWire_var VEKWire::Create(VEKListPtrVEKCurve edges) {
 void VEKWire::FindStretches(double sag) {
     // A stretch of many spans would make the test quadratic; one curve's spans are never merged anyway.
     constexpr std::size_t MaxMerged = 64;
-    // Each span is tried in up to so many stretches, so its slack is worked out once.
+    // A span may be measured against many chords, so its slack is worked out once.
     std::vector<double> slacks;
     slacks.reserve(_spans.size());
     for (const VEKSpan& span : _spans)
         slacks.push_back(span.GetSlack());
     for (std::size_t first = 0; first < _spans.size();) {
         _stretchStarts.push_back(_spans[first].from);
+        StraightStretch stretch(_spans, slacks, first, sag);
         std::size_t last = first;
-        while (last + 1 < _spans.size() && last + 1 - first < MaxMerged && AreStraight(first, last + 1, sag, slacks))
+        while (last + 1 < _spans.size() && last + 1 - first < MaxMerged && stretch.TakesNext())
             ++last;
         first = last + 1;
     }
-}
-
-bool VEKWire::AreStraight(std::size_t first, std::size_t last, double sag, std::span<const double> slacks) const {
-    constexpr double SmoothTurn = 1e-5;
-    const VEKSpan& before = _spans[last - 1];
-    const VEKSpan& after = _spans[last];
-    if (before.end.direction.AngleTo(after.start.direction) > SmoothTurn)
-        return false;
-    const VEKMathPoint& from = _spans[first].start.point;
-    const VEKMathVector chord = after.end.point - from;
-    const double length = chord.Norm();
-    if (length < VEKResolution)
-        return false;
-    for (std::size_t index = first; index <= last; ++index) {
-        const VEKMathVector offset = _spans[index].end.point - from;
-        const double across = (offset - chord * (offset.Dot(chord) / (length * length))).Norm();
-        if (across + slacks[index] - VEKResolution > sag)
-            return false;
-    }
-    return true;
 }
 
 VEKWire::VEKWire(VEKListPtrVEKCurve edges)
@@ -76,18 +127,29 @@ VEKWire::VEKWire(VEKListPtrVEKCurve edges)
     FindCorners();
 
     const double sag = std::max(SpanSag, SpanSagPerLength * GetLength());
+    // The spans of a wire of many edges take megabytes, which growing would copy and take afresh several times.
+    std::vector<std::vector<double>> samples;
+    samples.reserve(_edges.size());
+    std::size_t spans = 0;
+    for (const VEKCurve_var& edge : _edges) {
+        samples.push_back(edge->Sample(sag));
+        spans += samples.back().size() - 1;
+    }
+    _spans.reserve(spans);
     for (std::size_t index = 0; index < _edges.size(); ++index) {
         const VEKCurve& edge = *_edges[index];
         const double start = _edgeStarts[index];
-        const std::vector<double> samples = edge.Sample(sag);
-        for (std::size_t to = 1; to < samples.size(); ++to)
-            _spans.push_back({&edge, start, start + samples[to - 1], start + samples[to],
-                              to == 1 ? edge.Evaluate(0.0) : _spans.back().end, edge.Evaluate(samples[to])});
+        const std::vector<double>& abscissae = samples[index];
+        for (std::size_t to = 1; to < abscissae.size(); ++to)
+            _spans.push_back({&edge, start, start + abscissae[to - 1], start + abscissae[to],
+                              to == 1 ? edge.Evaluate(0.0) : _spans.back().end, edge.Evaluate(abscissae[to])});
     }
 
     FindStretches(sag);
 
     std::vector<VEKMathBox> boxes;
+    boxes.reserve(_spans.size());
+    _polyline.reserve(_spans.size() + 1);
     for (const VEKSpan& span : _spans) {
         boxes.push_back(span.GetBox());
         _polyline.push_back(span.start.point);

@@ -5,7 +5,6 @@
 #include "geometry/Span.h"
 
 #include <optional>
-#include <span>
 
 class VEKWire;
 using VEKWire_var = std::shared_ptr<const VEKWire>;
@@ -70,8 +69,6 @@ private:
 
     void FindCorners();
     void FindStretches(double sag);
-    /// Whether the spans from the first to the last, both included, stray no farther than the sag from one chord.
-    bool AreStraight(std::size_t first, std::size_t last, double sag, std::span<const double> slacks) const;
     bool IsCorner(std::size_t vertex) const;
     void AddCrossings(std::size_t index, const VEKMathPlane& plane, std::vector<double>& abscissae) const;
     /// The abscissa itself, but 0 for the end of a closed wire.

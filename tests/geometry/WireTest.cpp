@@ -88,6 +88,87 @@ TEST(Wire, SearchesAgreeWithBruteForceOnRandomSplines) {
     }
 }
 
+/// Where the stretches start, by measuring every span against every chord that a stretch tries.
+std::vector<double> PlainStretchStarts(const VEKWire& wire) {
+    // The sag of the wire's spans, and the most spans that a stretch takes.
+    const double sag = std::max(0.005, 1e-7 * wire.GetLength());
+    constexpr std::size_t MaxMerged = 64;
+    const std::vector<VEKSpan>& spans = wire.GetSpans();
+    const auto straight = [&](std::size_t first, std::size_t last) {
+        if (spans[last - 1].end.direction.AngleTo(spans[last].start.direction) > 1e-5)
+            return false;
+        const VEKMathPoint& from = spans[first].start.point;
+        const VEKMathVector chord = spans[last].end.point - from;
+        const double length = chord.Norm();
+        if (length < VEKResolution)
+            return false;
+        for (std::size_t index = first; index <= last; ++index) {
+            const VEKMathVector offset = spans[index].end.point - from;
+            const double across = (offset - chord * (offset.Dot(chord) / (length * length))).Norm();
+            if (across + spans[index].GetSlack() - VEKResolution > sag)
+                return false;
+        }
+        return true;
+    };
+    std::vector<double> starts;
+    for (std::size_t first = 0; first < spans.size();) {
+        starts.push_back(spans[first].from);
+        std::size_t last = first;
+        while (last + 1 < spans.size() && last + 1 - first < MaxMerged && straight(first, last + 1))
+            ++last;
+        first = last + 1;
+    }
+    return starts;
+}
+
+/// A chain of arcs that turn alternately left and right, each as so many edges.
+VEKWire_var Wave(double radius, int turns, int edgesPerTurn) {
+    VEKListPtrVEKCurve edges;
+    VEKMathPoint start{0, 0, 0};
+    for (int turn = 0; turn < turns; ++turn) {
+        const double side = turn % 2 == 0 ? 1.0 : -1.0;
+        const VEKMathPoint centre = start + VEKMathVector{0, side * radius, 0};
+        for (int edge = 0; edge < edgesPerTurn; ++edge) {
+            const VEKCurve_var arc = VEKCreateArc(centre, VEKMathK * side, start, 90.0 / edgesPerTurn);
+            edges.push_back(arc);
+            start = arc->Evaluate(arc->GetLength()).point;
+        }
+    }
+    return VEKWire::Create(edges);
+}
+
+TEST(Wire, StretchesAreThoseOfMeasuringEverySpanAgainstEveryChord) {
+    // Many short edges of circles, of waves and of a line: stretches that end at the sag, at the most spans that a
+    // stretch takes, and where the turn changes side.
+    const auto circle = [](double radius, int edges) {
+        VEKListPtrVEKCurve arcs;
+        for (int edge = 0; edge < edges; ++edge) {
+            const double from = 2 * VEKPI * edge / edges;
+            arcs.push_back(
+                VEKCreateArc({}, VEKMathK, {radius * std::cos(from), radius * std::sin(from), 0}, 360.0 / edges));
+        }
+        return VEKWire::Create(arcs);
+    };
+    std::vector<VEKMathPoint> line;
+    for (int point = 0; point <= 300; ++point)
+        line.push_back({point * 100.0, point * 30.0, 0});
+    const struct {
+        const char* name;
+        VEKWire_var wire;
+    } cases[] = {
+        {"circle of 100", circle(100, 10'000)},
+        {"circle of 30", circle(30, 2'000)},
+        {"circle of 400", circle(400, 5'000)},
+        {"wave", Wave(40, 12, 300)},
+        {"line", Path(line)},
+    };
+    for (const auto& [name, wire] : cases) {
+        ASSERT_TRUE(wire) << name;
+        EXPECT_EQ(wire->GetStretchStarts(), PlainStretchStarts(*wire)) << name;
+        EXPECT_LT(wire->GetStretchStarts().size(), wire->GetSpans().size() / 2) << name;
+    }
+}
+
 TEST(Wire, MeanPlaneHoldsAPlanarWireAndFollowsTheHintOnAStraightOne) {
     const VEKWire_var tilted = VEKWire::Create({VEKCreateArc({}, {1, 2, 2}, {20, -10, 0}, 40)});
     EXPECT_THAT(tilted->GetMeanPlane().GetNormal(), IsAt(VEKMathVector{1, 2, 2} / 3));
