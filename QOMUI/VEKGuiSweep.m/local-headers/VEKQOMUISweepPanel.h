@@ -33,6 +33,8 @@ public:
     void SetFeatureTypeLocked(bool locked);
     void SetVolumeMode(bool volume);
     void SetCurrentSolutionIndex(int solution);
+    /// The selector's solution becomes the one that the sweep stores, the first when it stores none.
+    void ShowStoredSolution(const VEKIQOMSweep& sweep);
     void SetDirCompMode(VEKQOMUISweepDirCompMode mode);
     void Build(VEKQOMUISweepKind kind);
 
@@ -46,8 +48,8 @@ public:
         Frame,  ///< What the kind frame is built from: its type, its mode, or anything at all after an undo.
         Kind,   ///< The parameters of the former kind go, and a conic's subtype is told by its guides again.
     };
-    /// How the panel follows the feature, which owns what is stored, after every change: reads it, builds the kind
-    /// frame again when the change calls for it, and hands the parameters over to the command.
+    /// How the panel follows the feature, which owns what is stored, after a change that the command made to it: reads
+    /// it, builds the kind frame again when the change calls for it, and hands the parameters over to the command.
     void FollowFeature(FeatureChange change);
     void UpdateExplicitState();
     void UpdateLineState();

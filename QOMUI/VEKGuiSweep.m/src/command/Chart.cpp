@@ -14,7 +14,7 @@ using Kind = VEKQOMUISweepKind;
 void ShowStoredChoices(VEKQOMUISweepPanel& panel, const VEKIQOMSweep_var& sweep) {
     const VEKIQOMSweepUnspec_var explicitSweep = sweep;
     if (explicitSweep || VEKIQOMSweepSegment_var(sweep))
-        panel.SetCurrentSolutionIndex(std::max(sweep->GetSolution(), 1));
+        panel.ShowStoredSolution(*sweep);
     if (explicitSweep) {
         using enum VEKQOMUISweepDirCompMode;
         panel.SetDirCompMode(explicitSweep->GetAnchoringMode() == VEKAnchoringMode::TwoPoints ? TwoPoints

@@ -251,7 +251,7 @@ void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
     if (type == Draft) {
         FoldIntoDraftRange(sweep, _parameters[PairOf(Law::LineAngle).start], _parameters[PairOf(Law::LineAngle).end]);
         // Under a law no solution handles tell the panel of the solution across the direction.
-        _panel->SetCurrentSolutionIndex(std::max(sweep.GetSolution(), 1));
+        _panel->ShowStoredSolution(sweep);
     }
     if (former == TwoTangencySurfaces)
         MakeSpineTheGuide(sweep);

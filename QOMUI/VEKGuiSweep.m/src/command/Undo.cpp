@@ -16,7 +16,7 @@ void VEKQOMUISweep::RestoreUndoContext(const std::any& context) {
     _panel->RestoreChoices(choices);
     // Otherwise the selector would learn of the restored solution only once the inputs are complete.
     if (_sweep)
-        _panel->SetCurrentSolutionIndex(std::max(_sweep->GetSolution(), 1));
+        _panel->ShowStoredSolution(*_sweep);
     RestoreCutLocations(cutLocations);
 }
 

@@ -2,6 +2,8 @@
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
 
+#include <algorithm>
+
 VEKGuiSolutionSelectorFrame* VEKQOMUISweepPanel::AddOrientationSelector(VEKDialog* parent, DraftAnglePage page) {
     auto* selector = VEKCreateWidget<VEKGuiSolutionSelectorFrame>(parent, 1, SolutionCount);
     AddAnalyseNotificationCB(selector, VEKGuiSolutionSelectorFrame::GetSolSChangeCurrentNotification(),
@@ -24,6 +26,10 @@ void VEKQOMUISweepPanel::SolutionCB(VEKCommand* selector, VEKNotification*, VEKC
 
 void VEKQOMUISweepPanel::SetCurrentSolutionIndex(int solution) {
     _currentSolution = solution;
+}
+
+void VEKQOMUISweepPanel::ShowStoredSolution(const VEKIQOMSweep& sweep) {
+    SetCurrentSolutionIndex(std::max(sweep.GetSolution(), 1));
 }
 
 void VEKQOMUISweepPanel::SetCurrentSolution(int solution) {

@@ -1,7 +1,6 @@
 // Writes the element of an input line into the feature, and refreshes what depends on it.
 #include "VEKQOMUISweep.h"
 #include "VEKQOMUISweepPanel.h"
-#include "part/Utilities.h"
 
 void VEKQOMUISweepPanel::WriteInput(int line) {
     if (line == Relimiter1Line || line == Relimiter2Line)
@@ -58,9 +57,7 @@ void VEKQOMUISweepPanel::WriteExplicitInput(int line) {
     case Reference:
         if (sweep) {
             sweep->SetReference(element);
-            // Only a plane of reference can project the guide.
-            if (GetExplicitType() == VEKQOMUISweepExplicitType::ReferenceSurface &&
-                !VEKZylUtilitiesBody::IsInfinite(element))
+            if (GetExplicitType() == VEKQOMUISweepExplicitType::ReferenceSurface && !CanProjectGuide(element))
                 sweep->SetGuideProjection(false);
         }
         if (!element)
