@@ -61,8 +61,10 @@ public:
     VEKSurfacePoint Project(const VEKMathPoint& point) const override {
         auto [triangle, weights] = FindNearest(point);
         const VEKMathVector bow = _rows.GetBow(_mesh, triangle, weights);
-        if (bow.SquareNorm() == 0.0)
-            return PlaceAt(_mesh.triangles[triangle], weights);
+        if (bow.SquareNorm() == 0.0) {
+            const VEKSurfacePoint foot = PlaceAt(_mesh.triangles[triangle], weights);
+            return {foot.point, NormalAt(triangle, weights, foot)};
+        }
         // The foot on the columns' curves lies where the triangles' foot of the point moved back by the bow lies, as
         // the bow changes little from there to there: mostly on the same triangle, or else on a neighbour.
         const VEKMathPoint moved = point - bow;
@@ -70,7 +72,7 @@ public:
         if (std::ranges::min(weights) <= 0.0)
             std::tie(triangle, weights) = FindNearest(moved);
         const VEKSurfacePoint foot = PlaceAt(_mesh.triangles[triangle], weights);
-        return {foot.point + _rows.GetBow(_mesh, triangle, weights), foot.normal};
+        return {foot.point + _rows.GetBow(_mesh, triangle, weights), NormalAt(triangle, weights, foot)};
     }
 
     std::vector<double> Cross(const VEKMathLine& line) const override {
@@ -189,6 +191,49 @@ private:
     VEKMathVector GetAreaNormal(const Triangle& triangle) const {
         const VEKMathPoint& first = _mesh.points[triangle[0]];
         return (_mesh.points[triangle[1]] - first).Cross(_mesh.points[triangle[2]] - first);
+    }
+
+    /// The normal at a place of a triangle, given with the triangle's normal there. On a crease, where the triangles
+    /// of each side have normals of their own, it is the mean of the sides' normals, whichever side the search came to
+    /// first.
+    VEKMathDirection NormalAt(std::size_t triangle, const Weights& weights, const VEKSurfacePoint& place) const {
+        // A crease runs along the triangles' sides; a place this share of the way in from each lies clearly inside.
+        constexpr double Inside = 1e-6;
+        if (std::ranges::min(weights) > Inside)
+            return place.normal;
+        const Triangle& corners = _mesh.triangles[triangle];
+        bool mayBeCreased = false;
+        for (std::size_t corner = 0; corner < 3 && !mayBeCreased; ++corner)
+            mayBeCreased = weights[corner] > Inside && MayBeCreased(corners[corner]);
+        if (!mayBeCreased)
+            return place.normal;
+        std::vector<VEKMathDirection> sides{place.normal};
+        VEKMathBox around;
+        around.Add(place.point);
+        around = around.Inflated(VEKResolution);
+        const auto isNear = VEKBoxTree::MeetingTest(around);
+        GetTree().ForEachPassing([&](const VEKMathBox& node, double) { return isNear(node); },
+                                 [&](std::size_t index) {
+                                     const Triangle& other = _mesh.triangles[index];
+                                     const Weights at = FindNearest(other, place.point);
+                                     if (Blend(_mesh.points, other, at).DistanceTo(place.point) > VEKResolution)
+                                         return;
+                                     const VEKMathDirection normal = PlaceAt(other, at).normal;
+                                     if (std::ranges::none_of(sides, [&](const VEKMathDirection& side) {
+                                             return side.DistanceTo(normal) <= VEKCornerAngle;
+                                         }))
+                                         sides.push_back(normal);
+                                 });
+        if (sides.size() == 1)
+            return sides.front();
+        // In one order, so that the sum does not depend on the order of the triangles either.
+        std::ranges::sort(sides, [](const VEKMathDirection& a, const VEKMathDirection& b) {
+            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        });
+        VEKMathVector sum;
+        for (const VEKMathDirection& side : sides)
+            sum = sum + side;
+        return sum.Normalized();
     }
 
     /// The triangle nearest to a point, and the shares of its vertices in its nearest point.
@@ -467,6 +512,27 @@ private:
         const std::vector<std::uint32_t>& welded = GetWelded();
         const auto& [a, b, c] = _mesh.triangles[index];
         return {welded[a], welded[b], welded[c]};
+    }
+
+    /// Whether a vertex may lie on a crease. One in rows does where a neighbour in its row stands at the same place
+    /// with a normal of its own, as the two sides of a profile's corner do; any other may.
+    bool MayBeCreased(std::uint32_t vertex) const {
+        for (const VEKMeshGrid& grid : _mesh.grids) {
+            const std::size_t size = std::size_t{grid.rows} * grid.columns;
+            if (vertex < grid.firstPoint || vertex - grid.firstPoint >= size ||
+                grid.firstPoint + size > _mesh.points.size())
+                continue;
+            const std::uint32_t column = (vertex - grid.firstPoint) % grid.columns;
+            const std::uint32_t rowStart = vertex - column;
+            const auto isTwin = [&](std::uint32_t other) {
+                return other != vertex &&
+                       (_mesh.points[other] - _mesh.points[vertex]).SquareNorm() <= VEKResolution * VEKResolution &&
+                       _mesh.normals[other].DistanceTo(_mesh.normals[vertex]) > VEKCornerAngle;
+            };
+            return isTwin(column > 0 ? vertex - 1 : rowStart + grid.columns - 1) ||
+                   isTwin(column + 1 < grid.columns ? vertex + 1 : rowStart);
+        }
+        return true;
     }
 
     const std::vector<std::uint32_t>& GetWelded() const {
