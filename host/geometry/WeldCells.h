@@ -44,8 +44,9 @@ inline Cell BlockOf(const Cell& cell, int bits) {
     return Cell{cell[0] >> bits, cell[1] >> bits, cell[2] >> bits};
 }
 
-/// A block's hash: its places times large primes, one for each axis, so that neither a step along one axis nor
-/// equal steps along two leave it the same, and blocks side by side, which a search asks for together, fall apart.
+/// A block's hash: its places times large primes, a different one for each axis, so that a step along any axis, or
+/// along several at once, changes many bits of it; the blocks round a point, which a search asks for together, then
+/// differ in the low bits that a slot's tag keeps.
 inline std::uint64_t HashOf(const Cell& block) {
     constexpr std::array<std::uint64_t, 3> Primes = {73856093ULL, 19349663ULL, 83492791ULL};
     return static_cast<std::uint64_t>(block[0]) * Primes[0] ^ static_cast<std::uint64_t>(block[1]) * Primes[1] ^
