@@ -8,13 +8,21 @@ namespace {
 /// Rows closer than this stand on a crease of the spine, where a column has no curve to follow.
 constexpr double CreaseGap = VEKResolution;
 
-/// The curvature of a column at a row between two others, by the lengths of the chords on either side.
-VEKMathVector BendBetween(const VEKMathPoint& before, const VEKMathPoint& at, const VEKMathPoint& after) {
-    const double first = at.DistanceTo(before);
-    const double second = after.DistanceTo(at);
-    if (first < CreaseGap || second < CreaseGap)
+/// A chord of a column from one row to the next, as its direction and length.
+struct Chord {
+    VEKMathVector direction;
+    double length = 0.0;
+
+    Chord(const VEKMathPoint& from, const VEKMathPoint& to) : length(from.DistanceTo(to)) {
+        direction = length < CreaseGap ? VEKMathVector{} : (to - from) / length;
+    }
+};
+
+/// The curvature of a column at a row between two chords, by their lengths.
+VEKMathVector BendBetween(const Chord& before, const Chord& after) {
+    if (before.length < CreaseGap || after.length < CreaseGap)
         return {};
-    return ((after - at) / second - (at - before) / first) * (2.0 / (first + second));
+    return (after.direction - before.direction) * (2.0 / (before.length + after.length));
 }
 
 /// Whether each triangle of a grid lies in the cell at its first corner, one that has a row and a column after it: a
@@ -23,16 +31,20 @@ bool DescribesTriangles(const VEKMesh& mesh, const VEKMeshGrid& grid) {
     if (grid.rows < 2 || grid.columns < 2 || grid.lastTriangle > mesh.triangles.size() ||
         std::size_t{grid.firstPoint} + std::size_t{grid.rows} * grid.columns > mesh.points.size())
         return false;
+    // The two triangles of a cell share their first corner.
+    std::int64_t last = -1;
     for (std::size_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
-        const std::uint32_t corner = mesh.triangles[triangle][0];
-        if (corner < grid.firstPoint || (corner - grid.firstPoint) / grid.columns + 1 >= grid.rows ||
-            (corner - grid.firstPoint) % grid.columns + 1 >= grid.columns)
+        const auto& [corner, second, third] = mesh.triangles[triangle];
+        if (corner != last && (corner < grid.firstPoint || (corner - grid.firstPoint) / grid.columns + 1 >= grid.rows ||
+                               (corner - grid.firstPoint) % grid.columns + 1 >= grid.columns))
             return false;
+        last = corner;
+        // The other corners are the next along the row, or one of the two below.
         const auto inCell = [&](std::uint32_t vertex) {
-            return vertex == corner || vertex == corner + 1 || vertex == corner + grid.columns ||
-                   vertex == corner + grid.columns + 1;
+            const std::uint32_t below = corner + grid.columns;
+            return vertex == corner + 1 || vertex == below || vertex == below + 1;
         };
-        if (!std::ranges::all_of(mesh.triangles[triangle], inCell))
+        if (!inCell(second) || !inCell(third))
             return false;
     }
     return true;
@@ -52,14 +64,21 @@ VEKMeshRows::VEKMeshRows(const VEKMesh& mesh, std::vector<VEKMeshGrid> grids) {
         const auto pointAt = [&](std::size_t row, std::size_t column) -> const VEKMathPoint& {
             return mesh.points[grid.firstPoint + row * grid.columns + column];
         };
-        // An end row bends as the row next to it.
-        for (std::size_t row = 0; row < grid.rows; ++row) {
-            const std::size_t middle = std::clamp<std::size_t>(row, 1, grid.rows - 2);
+        // Each chord serves the bends at both its ends; an end row bends as the row next to it.
+        std::vector<Chord> before;
+        for (std::size_t column = 0; column < grid.columns; ++column)
+            before.emplace_back(pointAt(0, column), pointAt(1, column));
+        for (std::size_t middle = 1; middle + 1 < grid.rows; ++middle) {
             for (std::size_t column = 0; column < grid.columns; ++column) {
-                const VEKMathVector bend =
-                    BendBetween(pointAt(middle - 1, column), pointAt(middle, column), pointAt(middle + 1, column));
-                rows.bends[row * grid.columns + column] = {static_cast<float>(bend.x), static_cast<float>(bend.y),
-                                                           static_cast<float>(bend.z)};
+                const Chord after(pointAt(middle, column), pointAt(middle + 1, column));
+                const VEKMathVector bend = BendBetween(before[column], after);
+                const Bend bent{static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
+                rows.bends[middle * grid.columns + column] = bent;
+                if (middle == 1)
+                    rows.bends[column] = bent;
+                if (middle + 2 == grid.rows)
+                    rows.bends[(middle + 1) * grid.columns + column] = bent;
+                before[column] = after;
             }
         }
     }

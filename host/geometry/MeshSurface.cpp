@@ -69,7 +69,7 @@ public:
         // the bow changes little from there to there: mostly on the same triangle, or else on a neighbour.
         const VEKMathPoint moved = point - bow;
         weights = FindNearest(_mesh.triangles[triangle], moved);
-        if (std::ranges::min(weights) <= 0.0)
+        if (!IsFootOver(triangle, weights, moved))
             std::tie(triangle, weights) = FindNearest(moved);
         const VEKSurfacePoint foot = PlaceAt(_mesh.triangles[triangle], weights);
         return {foot.point + _rows.GetBow(_mesh, triangle, weights), NormalAt(triangle, weights, foot)};
@@ -234,6 +234,17 @@ private:
         for (const VEKMathDirection& side : sides)
             sum = sum + side;
         return sum.Normalized();
+    }
+
+    /// Whether a point of a triangle is the point's foot on the triangle's plane, on its border too: no neighbour
+    /// comes nearer than a hair's breadth, far below the resolution.
+    bool IsFootOver(std::size_t index, const Weights& weights, const VEKMathPoint& point) const {
+        constexpr double Hair = 1e-3 * VEKResolution;
+        const Triangle& triangle = _mesh.triangles[index];
+        const VEKMathVector offset = point - Blend(_mesh.points, triangle, weights);
+        const VEKMathVector normal = GetAreaNormal(triangle);
+        const double height = offset.Dot(normal);
+        return offset.SquareNorm() * normal.SquareNorm() <= height * height + Hair * Hair * normal.SquareNorm();
     }
 
     /// The triangle nearest to a point, and the shares of its vertices in its nearest point.
