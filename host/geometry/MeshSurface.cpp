@@ -347,26 +347,39 @@ private:
         double share = 0.0;
     };
 
-    /// On the columns' curve over the side, with the normals blended along it. Where the curve leaves the plane, the
-    /// share moves along the side until the place is back in it: once is enough, since the bow changes by far less
-    /// along the side than it is.
+    /// On the curves of the rows and columns over the side, with the normals blended along it. Where the bow leaves the
+    /// plane, the place moves along the side until it is back in it: between the side's corners, which lie on either
+    /// side of the plane and have no bow, the steps of the chord's slope keep to the stretch known to hold the place.
     VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
+        // Far below the resolution, a place is as good as in the plane; a side that lies nearly in the plane takes a
+        // few halvings to get there.
+        constexpr double InPlane = 1e-3 * VEKResolution;
+        constexpr int MaxSteps = 20;
         const Triangle& triangle = _mesh.triangles[end.triangle];
         if (end.atCorner)
             return PlaceAt(triangle, OnSide(end.side, 0.0));
-        VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, end.share));
-        const double height = plane.GetNormal().Dot(bow);
-        double share = end.share;
-        // Far below the resolution, a place is as good as in the plane for every later use.
-        constexpr double InPlane = 1e-3 * VEKResolution;
-        if (std::abs(height) > InPlane) {
-            const VEKMathVector chord = _mesh.points[triangle[(end.side + 1) % 3]] - _mesh.points[triangle[end.side]];
-            share = std::clamp(share - height / plane.GetNormal().Dot(chord), 0.0, 1.0);
-            bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
-        }
         const std::uint32_t from = triangle[end.side];
         const std::uint32_t to = triangle[(end.side + 1) % 3];
-        return {VEKInterpolate(_mesh.points[from], _mesh.points[to], share) + bow,
+        const VEKMathVector chord = _mesh.points[to] - _mesh.points[from];
+        const double slope = plane.GetNormal().Dot(chord);
+        const auto heightAt = [&](double share, const VEKMathVector& bow) {
+            return (share - end.share) * slope + plane.GetNormal().Dot(bow);
+        };
+        // The shares below and above the plane.
+        double below = slope > 0.0 ? 0.0 : 1.0;
+        double above = 1.0 - below;
+        double share = end.share;
+        VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
+        for (int step = 0; step < MaxSteps; ++step) {
+            const double height = heightAt(share, bow);
+            if (std::abs(height) <= InPlane)
+                break;
+            (height < 0.0 ? below : above) = share;
+            const double next = share - height / slope;
+            share = (next - below) * (next - above) < 0.0 ? next : (below + above) / 2.0;
+            bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
+        }
+        return {_mesh.points[from] + chord * share + bow,
                 VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};
     }
 
@@ -473,7 +486,8 @@ private:
         return *_tree;
     }
 
-    /// The triangles of each run of cells of a grid, or nothing when they do not follow the cells in order.
+    /// The triangles of each run of cells of a grid, or nothing when they do not follow the cells in order or leave
+    /// them.
     std::optional<VEKBoxGrid> FindCells(const VEKMeshGrid& grid) const {
         if (grid.rows < 2 || grid.columns < 2 || grid.firstTriangle > grid.lastTriangle ||
             grid.lastTriangle > _mesh.triangles.size() ||
@@ -491,7 +505,13 @@ private:
         std::size_t next = 0;
         std::size_t nextColumn = 0;
         for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
-            const std::uint32_t first = _mesh.triangles[triangle][0];
+            // Each triangle lies in the cell at its first corner, whose rows' curves its cuts follow.
+            const auto& [first, second, third] = _mesh.triangles[triangle];
+            const auto inCell = [&](std::uint32_t vertex) {
+                return vertex == first + 1 || vertex == first + grid.columns || vertex == first + grid.columns + 1;
+            };
+            if (!inCell(second) || !inCell(third))
+                return std::nullopt;
             if (first == corner)
                 continue;
             // Mostly the next cell along the row.

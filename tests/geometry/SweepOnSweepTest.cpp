@@ -136,34 +136,23 @@ void ExpectSolutions(const std::vector<Case>& cases) {
     });
 }
 
-double DistanceToTraces(const VEKMathPoint& point, const std::vector<VEKSurfaceTrace>& traces) {
-    double least = HUGE_VAL;
-    for (const VEKSurfaceTrace& trace : traces)
-        for (std::size_t index = 0; index < trace.points.size(); ++index) {
-            const VEKMathPoint& from = trace.points[index].point;
-            const VEKMathPoint& to = trace.points[(index + 1) % trace.points.size()].point;
-            const double share = std::clamp((point - from).Dot(to - from) / (to - from).SquareNorm(), 0.0, 1.0);
-            least = std::min(least, point.DistanceTo(VEKInterpolate(from, to, share)));
-        }
-    return least;
+/// From a point to the exact surface of the torus, or of the solid quarter of it with its two caps.
+double DistanceToTorus(const VEKMathPoint& point, bool quarter) {
+    const double torus = std::abs(std::hypot(std::hypot(point.x, point.y) - Hoop, point.z) - Tube);
+    if (!quarter)
+        return torus;
+    const auto cap = [&](double across, double along) {
+        return std::hypot(along - Hoop, point.z) <= Tube ? std::abs(across) : HUGE_VAL;
+    };
+    return std::min({torus, cap(point.y, point.x), cap(point.x, point.y)});
 }
 
-/// The traces run within a distance of the others, with as many points.
-void ExpectNear(const std::vector<VEKSurfaceTrace>& traces, const std::vector<VEKSurfaceTrace>& others,
-                double distance) {
-    ASSERT_EQ(traces.size(), others.size());
-    for (std::size_t trace = 0; trace < traces.size(); ++trace) {
-        EXPECT_EQ(traces[trace].points.size(), others[trace].points.size());
-        for (const VEKSurfacePoint& point : traces[trace].points)
-            EXPECT_LE(DistanceToTraces(point.point, others), distance);
-    }
-}
-
-TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesWithinTheirSag) {
-    // The mesh knows the rows that it was built from, and places its answers on the curves of their columns: they move
-    // from the triangles' by less than the mesh strays from the surface, and cut and cross the same triangles. The
-    // solid pipe has caps, which are no rows. Rows that a mesh gets wrong do no worse: a second grid over the same
+TEST(SweepOnSweep, FinishedSweepAnswersFromItsRows) {
+    // The mesh knows the rows that it was built from, and its answers lie on the curves of their rows and columns: on
+    // the exact surface, where its triangles stray by as much as their sag. They cut and cross the same triangles. The
+    // solid pipe has caps, which are no rows. Rows that a mesh gets wrong are passed over: a second grid over the same
     // triangles, one that reaches past the mesh, and one whose rows are too short for its triangles.
+    constexpr double OnRows = VEKResolution / 10;
     const VEKMesh torus = MeshOf(Solve(Pipe(Ring(Hoop), Tube)));
     std::vector<VEKMesh> meshes{torus, MeshOf(Solve(Pipe(Ring(Hoop, 0, 90), Tube).Solid()))};
     ASSERT_THAT(torus.grids, testing::SizeIs(1));
@@ -174,21 +163,35 @@ TEST(SweepOnSweep, FinishedSweepAnswersAsItsTrianglesWithinTheirSag) {
     wrong.grids.push_back({grid.firstPoint, grid.rows * 2, grid.columns / 2, grid.firstTriangle, grid.lastTriangle});
     for (std::size_t each = 1; each < wrong.grids.size(); ++each)
         meshes.push_back({wrong.points, wrong.normals, wrong.triangles, {wrong.grids[each], wrong.grids[0]}});
-    for (const VEKMesh& mesh : meshes) {
+    for (std::size_t index = 0; index < meshes.size(); ++index) {
+        SCOPED_TRACE(index);
+        const VEKMesh& mesh = meshes[index];
+        const bool quarter = index == 1;
         ASSERT_THAT(mesh.grids, testing::Not(testing::IsEmpty()));
         VEKMesh plain = mesh;
         plain.grids.clear();
         const VEKSurface_var rows = VEKCreateMeshSurface(mesh);
         const VEKSurface_var triangles = VEKCreateMeshSurface(plain);
+        double stray = 0;
         for (const VEKMathPlane& plane : {VEKMathPlane({0, 0, 7}, VEKMathK), VEKMathPlane({60, 60, 0}, {1, 1, 0}),
                                           VEKMathPlane({0, 0, 0}, VEKMathJ), VEKMathPlane({0, 0, 19.9}, VEKMathK)}) {
             const std::vector<VEKSurfaceTrace> expected = triangles->Cut(plane);
+            const std::vector<VEKSurfaceTrace> traces = rows->Cut(plane);
             EXPECT_FALSE(expected.empty());
-            ExpectNear(rows->Cut(plane), expected, MeshTolerance);
+            ASSERT_EQ(traces.size(), expected.size());
+            for (std::size_t trace = 0; trace < traces.size(); ++trace) {
+                ASSERT_EQ(traces[trace].points.size(), expected[trace].points.size());
+                for (std::size_t point = 0; point < traces[trace].points.size(); ++point) {
+                    EXPECT_LE(DistanceToTorus(traces[trace].points[point].point, quarter), OnRows);
+                    EXPECT_LE(std::abs(plane.SignedDistanceTo(traces[trace].points[point].point)), OnRows);
+                    stray = std::max(stray, DistanceToTorus(expected[trace].points[point].point, quarter));
+                }
+            }
             EXPECT_EQ(rows->Meets(plane), triangles->Meets(plane));
         }
+        EXPECT_GT(stray, 5 * OnRows);
         for (const VEKMathPoint& point : {VEKMathPoint{130, 5, 3}, VEKMathPoint{1, 2, 0}, VEKMathPoint{70, 70, 40}}) {
-            EXPECT_THAT(rows->Project(point).point, IsAt(triangles->Project(point).point, MeshTolerance));
+            EXPECT_LE(DistanceToTorus(rows->Project(point).point, quarter), OnRows);
             EXPECT_EQ(rows->Cross({point, {1, 2, 0.5}}), triangles->Cross({point, {1, 2, 0.5}}));
         }
     }
