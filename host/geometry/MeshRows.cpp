@@ -50,15 +50,25 @@ void BendLine(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first, s
     }
 }
 
+/// The bend of a line of a grid's points, at a step from point to point, at a point that is the index-th of the count
+/// on its line: as BendLine finds it.
+VEKMathVector BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
+                     std::size_t index, std::size_t count) {
+    if (count < 3)
+        return {};
+    const std::size_t middle = index == 0 ? point + step : index + 1 == count ? point - step : point;
+    const VEKMathPoint& at = mesh.points[grid.firstPoint + middle];
+    const VEKMathVector bend = BendBetween({mesh.points[grid.firstPoint + middle - step], at},
+                                           {at, mesh.points[grid.firstPoint + middle + step]});
+    // Rounded as the table keeps it, so that an answer does not depend on whether the table is there.
+    return {static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
+}
+
 /// Where the curve through two neighbouring points of a line lies beyond their chord, at a share of the way: the
 /// cubic whose bend goes over from that at the one to that at the other.
-VEKMathVector BowBetween(const VEKMesh& mesh, const VEKMeshGrid& grid, const std::vector<Bend>& bends, std::size_t from,
-                         std::size_t to, double share) {
-    const double square = (mesh.points[grid.firstPoint + to] - mesh.points[grid.firstPoint + from]).SquareNorm();
-    const auto& [x, y, z] = bends[from];
-    const auto& [toX, toY, toZ] = bends[to];
-    const VEKMathVector bend = VEKInterpolate({x, y, z}, {toX, toY, toZ}, share);
-    return bend * (-share * (1.0 - share) * square / 2.0);
+VEKMathVector BowBetween(const VEKMathPoint& from, const VEKMathPoint& to, const VEKMathVector& fromBend,
+                         const VEKMathVector& toBend, double share) {
+    return VEKInterpolate(fromBend, toBend, share) * (-share * (1.0 - share) * (to - from).SquareNorm() / 2.0);
 }
 
 /// The bows of two opposite sides of a cell blended, leaving out the one whose share is nothing.
@@ -73,11 +83,20 @@ VEKMathVector BlendSides(const BowOf& bowOf, std::size_t first, std::size_t seco
 
 } // namespace
 
-VEKMeshRows::VEKMeshRows(const VEKMesh& mesh, std::vector<VEKMeshGrid> grids) {
+VEKMeshRows::VEKMeshRows(std::vector<VEKMeshGrid> grids) {
     std::ranges::sort(grids, {}, &VEKMeshGrid::firstTriangle);
-    for (const VEKMeshGrid& grid : grids) {
+    for (const VEKMeshGrid& grid : grids)
+        _grids.push_back({grid});
+}
+
+void VEKMeshRows::Tabulate(const VEKMesh& mesh) {
+    for (Rows& rows : _grids) {
+        if (!rows.along.empty())
+            continue;
+        const VEKMeshGrid& grid = rows.grid;
         const std::size_t points = std::size_t{grid.rows} * grid.columns;
-        Rows& rows = _grids.emplace_back(Rows{grid, std::vector<Bend>(points), std::vector<Bend>(points)});
+        rows.along.resize(points);
+        rows.across.resize(points);
         for (std::size_t column = 0; column < grid.columns; ++column)
             BendLine(mesh, grid, column, grid.columns, grid.rows, rows.along);
         for (std::size_t row = 0; row < grid.rows; ++row)
@@ -108,20 +127,35 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
         along += offset >= columns ? weights[vertex] : 0.0;
         across += offset == 1 || offset == columns + 1 ? weights[vertex] : 0.0;
     }
+    const VEKMeshGrid& grid = rows.grid;
+    const auto pointAt = [&](std::size_t point) -> const VEKMathPoint& { return mesh.points[grid.firstPoint + point]; };
     // As a patch that meets the curves of the cell's sides, bowed as the blend of each pair of opposite sides.
-    const std::size_t corner = cell->corner;
-    VEKMathVector bow;
-    if (along > 0.0 && along < 1.0) {
-        const auto column = [&](std::size_t from) {
-            return BowBetween(mesh, rows.grid, rows.along, from, from + columns, along);
+    const auto patch = [&](const auto& columnBend, const auto& rowBend) {
+        const std::size_t corner = cell->corner;
+        VEKMathVector bow;
+        if (along > 0.0 && along < 1.0) {
+            const auto column = [&](std::size_t from) {
+                const std::size_t to = from + columns;
+                return BowBetween(pointAt(from), pointAt(to), columnBend(from), columnBend(to), along);
+            };
+            bow = BlendSides(column, corner, corner + 1, across);
+        }
+        if (across > 0.0 && across < 1.0) {
+            const auto side = [&](std::size_t from) {
+                return BowBetween(pointAt(from), pointAt(from + 1), rowBend(from), rowBend(from + 1), across);
+            };
+            bow = bow + BlendSides(side, corner, corner + columns, along);
+        }
+        return bow;
+    };
+    if (rows.along.empty())
+        return patch([&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
+                     [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
+    const auto fromTable = [](const std::vector<Bend>& table) {
+        return [&table](std::size_t point) {
+            const auto& [x, y, z] = table[point];
+            return VEKMathVector{x, y, z};
         };
-        bow = BlendSides(column, corner, corner + 1, across);
-    }
-    if (across > 0.0 && across < 1.0) {
-        const auto row = [&](std::size_t from) {
-            return BowBetween(mesh, rows.grid, rows.across, from, from + 1, across);
-        };
-        bow = bow + BlendSides(row, corner, corner + columns, along);
-    }
-    return bow;
+    };
+    return patch(fromTable(rows.along), fromTable(rows.across));
 }

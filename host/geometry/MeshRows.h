@@ -11,7 +11,11 @@ class VEKMeshRows {
 public:
     VEKMeshRows() = default;
     /// Grids that share no triangles, each of whose triangles lies in the cell at its first corner.
-    VEKMeshRows(const VEKMesh& mesh, std::vector<VEKMeshGrid> grids);
+    explicit VEKMeshRows(std::vector<VEKMeshGrid> grids);
+
+    /// Works out the bends at every point of the grids, for searches that ask at very many places, such as cuts;
+    /// others work out the few they need each time.
+    void Tabulate(const VEKMesh& mesh);
 
     /// How far the curves lie beyond a point of a triangle, given by the shares of its vertices; nothing where the
     /// triangle is no cell of a grid.
@@ -24,7 +28,7 @@ public:
 private:
     struct Rows {
         VEKMeshGrid grid;
-        /// At each point of the grid, the bend of its column and of its row.
+        /// At each point of the grid, the bend of its column and of its row, once tabulated.
         std::vector<Bend> along;
         std::vector<Bend> across;
     };

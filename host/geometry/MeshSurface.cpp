@@ -299,6 +299,7 @@ private:
         keys.reserve(lastSize);
         ends.reserve(lastSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
+        _rows.Tabulate(_mesh);
         GetTree().ForEachPassing(passes, [&](std::size_t triangle) {
             if (takes(triangle))
                 CutTriangle(triangle, plane, edgesInPlane, keys, ends);
@@ -481,7 +482,7 @@ private:
                 }
             }
             _tree.emplace(_mesh.triangles.size(), runOf, grids);
-            _rows = VEKMeshRows(_mesh, std::move(rows));
+            _rows = VEKMeshRows(std::move(rows));
         }
         return *_tree;
     }
