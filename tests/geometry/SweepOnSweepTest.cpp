@@ -302,6 +302,61 @@ TEST(SweepOnSweep, LinesLeaveTubesAlongTheirNormals) {
     ExpectSolutions(cases);
 }
 
+/// Where the line from (0, 60) in the plane x = c touches the cut of the torus of 20 round 100 on the side of y > 0
+/// that faces away from the plane y = 0: of the cut's points, the one seen furthest from straight down.
+VEKMathPoint OuterTouch(double c) {
+    const auto at = [&](double phi) {
+        const double rho = Hoop + Tube * std::cos(phi);
+        return VEKMathPoint{c, std::sqrt(std::max(rho * rho - c * c, 0.0)), Tube * std::sin(phi)};
+    };
+    const auto seen = [&](double phi) {
+        const VEKMathPoint point = at(phi);
+        return std::atan2(point.y, 60 - point.z);
+    };
+    const double last = c > Hoop - Tube ? std::acos((c - Hoop) / Tube) : Pi;
+    constexpr int Steps = 2000;
+    double best = -last;
+    for (int step = 0; step <= Steps; ++step)
+        if (const double phi = -last + 2 * last * step / Steps; seen(phi) > seen(best))
+            best = phi;
+    double low = std::max(-last, best - 2 * last / Steps);
+    double high = std::min(last, best + 2 * last / Steps);
+    for (int round = 0; round < 100; ++round) {
+        const double first = low + (high - low) * 0.382;
+        const double second = low + (high - low) * 0.618;
+        if (seen(first) > seen(second))
+            high = second;
+        else
+            low = first;
+    }
+    return at((low + high) / 2);
+}
+
+TEST(SweepOnSweep, LinesTouchATorusUpToAPlaneThatNearlyGrazesIt) {
+    // The guide runs from x = 60 to x = 119.999 at y = 0, z = 60; the last plane cuts a loop of about 1 by 0.4 from
+    // the torus, where the touch runs fast and the lines turn: a mirror pair about y = 0. The area is the quadrature
+    // of the exact surface's, 6372.67.
+    constexpr double Area = 6372.67;
+    const Sweep line = Line(5, {Path({{60, 0, 60}, {119.999, 0, 60}}, "Guide")}).On(ThinTorus(Tube));
+    const VEKSweepOutcome outcome = VEKRunSweep(line);
+    ASSERT_FALSE(outcome.failure) << outcome.failure->key;
+    ASSERT_EQ(outcome.solutions.size(), 2);
+    std::vector<double> sides;
+    for (const auto& sweep : outcome.solutions) {
+        EXPECT_NEAR(MeshOf(sweep).GetArea(), Area, Area * 0.001);
+        const double side = std::copysign(1.0, sweep->GetResult()->GetSurface()->Project(OuterTouch(90)).point.y);
+        sides.push_back(side);
+        for (const double c : {60.0, 90.0, 110.0, 119.0, 119.9, 119.999})
+            for (const double share : {0.0, 0.5, 1.0}) {
+                VEKMathPoint touch = OuterTouch(c);
+                touch.y *= side;
+                const VEKMathPoint point = VEKInterpolate(VEKMathPoint{c, 0, 60}, touch, share);
+                EXPECT_LE(sweep->GetResult()->DistanceTo(point), MeshTolerance) << c << " at " << share;
+            }
+    }
+    EXPECT_THAT(sides, testing::UnorderedElementsAre(1, -1));
+}
+
 TEST(SweepOnSweep, FailsAsOnOtherSurfaces) {
     struct Refusal {
         const char* name;
