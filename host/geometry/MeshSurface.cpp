@@ -1,7 +1,9 @@
 // A surface known only by its triangles, with normals interpolated between their vertices.
 #include "geometry/ChainLinks.h"
 #include "geometry/MeshBoundary.h"
+#include "geometry/MeshGrids.h"
 #include "geometry/MeshRows.h"
+#include "geometry/TraceOrder.h"
 #include "geometry/Weld.h"
 
 #include <algorithm>
@@ -22,36 +24,6 @@ bool AreApart(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
     constexpr double Margin = 2.5;
     return (a.point - b.point).SquareNorm() > Margin * Margin * VEKResolution * VEKResolution ||
            (a.normal - b.normal).SquareNorm() > Margin * Margin * VEKCornerAngle * VEKCornerAngle;
-}
-
-/// Points ordered by place, then by normal, which tells the two sides of a crease apart.
-bool IsBefore(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
-    const auto key = [](const VEKSurfacePoint& at) {
-        return std::tie(at.point.x, at.point.y, at.point.z, at.normal.x, at.normal.y, at.normal.z);
-    };
-    return key(a) < key(b);
-}
-
-/// Each trace starts at its first point in that order, the end of an open one or any point of a loop, and runs
-/// towards whichever of that point's neighbours comes first in it; the open traces come before the loops, each in the
-/// order of their points. So a cut does not depend on the order in which the triangles are visited.
-void PutInOrder(std::vector<VEKSurfaceTrace>& traces) {
-    for (VEKSurfaceTrace& trace : traces) {
-        std::vector<VEKSurfacePoint>& points = trace.points;
-        if (!trace.closed) {
-            if (IsBefore(points.back(), points.front()))
-                std::ranges::reverse(points);
-            continue;
-        }
-        std::ranges::rotate(points, std::ranges::min_element(points, IsBefore));
-        if (points.size() > 2 && IsBefore(points.back(), points[1]))
-            std::reverse(points.begin() + 1, points.end());
-    }
-    std::ranges::sort(traces, [](const VEKSurfaceTrace& a, const VEKSurfaceTrace& b) {
-        if (a.closed != b.closed)
-            return b.closed;
-        return std::ranges::lexicographical_compare(a.points, b.points, IsBefore);
-    });
 }
 
 class MeshSurface final : public VEKSurface {
@@ -204,7 +176,7 @@ private:
         const Triangle& corners = _mesh.triangles[triangle];
         bool mayBeCreased = false;
         for (std::size_t corner = 0; corner < 3 && !mayBeCreased; ++corner)
-            mayBeCreased = weights[corner] > Inside && MayBeCreased(corners[corner]);
+            mayBeCreased = weights[corner] > Inside && VEKMayBeCreased(_mesh, corners[corner]);
         if (!mayBeCreased)
             return place.normal;
         std::vector<VEKMathDirection> sides{place.normal};
@@ -324,7 +296,7 @@ private:
             if (trace.points.size() > 1)
                 traces.push_back(std::move(trace));
         }
-        PutInOrder(traces);
+        VEKPutInOrder(traces);
         return traces;
     }
 
@@ -463,80 +435,11 @@ private:
                     run.Add(GetBox(triangle));
                 return run;
             };
-            // The grids are taken in the order of their triangles, and one that shares triangles with another is left
-            // out: the tree files each triangle once.
-            std::vector<const VEKMeshGrid*> inOrder;
-            for (const VEKMeshGrid& grid : _mesh.grids)
-                inOrder.push_back(&grid);
-            std::ranges::stable_sort(inOrder, {}, &VEKMeshGrid::firstTriangle);
-            std::vector<VEKBoxGrid> grids;
-            std::vector<VEKMeshGrid> rows;
-            std::uint32_t filed = 0;
-            for (const VEKMeshGrid* grid : inOrder) {
-                if (grid->firstTriangle < filed)
-                    continue;
-                if (std::optional<VEKBoxGrid> cells = FindCells(*grid)) {
-                    grids.push_back(std::move(*cells));
-                    rows.push_back(*grid);
-                    filed = grid->lastTriangle;
-                }
-            }
-            _tree.emplace(_mesh.triangles.size(), runOf, grids);
-            _rows = VEKMeshRows(std::move(rows));
+            VEKFiledGrids filed = VEKFileGrids(_mesh);
+            _tree.emplace(_mesh.triangles.size(), runOf, filed.cells);
+            _rows = VEKMeshRows(std::move(filed.grids));
         }
         return *_tree;
-    }
-
-    /// The triangles of each run of cells of a grid, or nothing when they do not follow the cells in order or leave
-    /// them.
-    std::optional<VEKBoxGrid> FindCells(const VEKMeshGrid& grid) const {
-        if (grid.rows < 2 || grid.columns < 2 || grid.firstTriangle > grid.lastTriangle ||
-            grid.lastTriangle > _mesh.triangles.size() ||
-            std::size_t{grid.firstPoint} + std::size_t{grid.rows} * grid.columns > _mesh.points.size())
-            return std::nullopt;
-        constexpr std::size_t RunCells = VEKBoxTree::RunCells;
-        VEKBoxGrid cells{grid.rows - 1, grid.columns - 1, {}, RunCells};
-        const std::size_t runs = (cells.columns + RunCells - 1) / RunCells;
-        cells.starts.reserve(cells.rows * runs + 1);
-        // The cell of the triangle before, by its first corner, and the first cell of the next run to start.
-        std::int64_t corner = -2;
-        std::size_t row = 0;
-        std::size_t column = 0;
-        std::size_t cell = 0;
-        std::size_t next = 0;
-        std::size_t nextColumn = 0;
-        for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
-            // Each triangle lies in the cell at its first corner, whose rows' curves its cuts follow.
-            const auto& [first, second, third] = _mesh.triangles[triangle];
-            const auto inCell = [&](std::uint32_t vertex) {
-                return vertex == first + 1 || vertex == first + grid.columns || vertex == first + grid.columns + 1;
-            };
-            if (!inCell(second) || !inCell(third))
-                return std::nullopt;
-            if (first == corner)
-                continue;
-            // Mostly the next cell along the row.
-            if (first == corner + 1 && column + 1 < cells.columns) {
-                ++column;
-                ++cell;
-            } else {
-                if (first < grid.firstPoint)
-                    return std::nullopt;
-                row = (first - grid.firstPoint) / grid.columns;
-                column = (first - grid.firstPoint) % grid.columns;
-                if (row >= cells.rows || column >= cells.columns || row * cells.columns + column < cell)
-                    return std::nullopt;
-                cell = row * cells.columns + column;
-            }
-            corner = first;
-            // The runs that start from the cell after the one before up to this one start with this triangle.
-            for (; next <= cell; nextColumn = nextColumn + RunCells < cells.columns ? nextColumn + RunCells : 0) {
-                cells.starts.push_back(triangle);
-                next += std::min(RunCells, cells.columns - nextColumn);
-            }
-        }
-        cells.starts.resize(cells.rows * runs + 1, grid.lastTriangle);
-        return cells;
     }
 
     /// A triangle over the welded vertices.
@@ -544,27 +447,6 @@ private:
         const std::vector<std::uint32_t>& welded = GetWelded();
         const auto& [a, b, c] = _mesh.triangles[index];
         return {welded[a], welded[b], welded[c]};
-    }
-
-    /// Whether a vertex may lie on a crease. One in rows does where a neighbour in its row stands at the same place
-    /// with a normal of its own, as the two sides of a profile's corner do; any other may.
-    bool MayBeCreased(std::uint32_t vertex) const {
-        for (const VEKMeshGrid& grid : _mesh.grids) {
-            const std::size_t size = std::size_t{grid.rows} * grid.columns;
-            if (vertex < grid.firstPoint || vertex - grid.firstPoint >= size ||
-                grid.firstPoint + size > _mesh.points.size())
-                continue;
-            const std::uint32_t column = (vertex - grid.firstPoint) % grid.columns;
-            const std::uint32_t rowStart = vertex - column;
-            const auto isTwin = [&](std::uint32_t other) {
-                return other != vertex &&
-                       (_mesh.points[other] - _mesh.points[vertex]).SquareNorm() <= VEKResolution * VEKResolution &&
-                       _mesh.normals[other].DistanceTo(_mesh.normals[vertex]) > VEKCornerAngle;
-            };
-            return isTwin(column > 0 ? vertex - 1 : rowStart + grid.columns - 1) ||
-                   isTwin(column + 1 < grid.columns ? vertex + 1 : rowStart);
-        }
-        return true;
     }
 
     const std::vector<std::uint32_t>& GetWelded() const {
