@@ -53,9 +53,10 @@ std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
     // Each chain is gathered in one buffer and then copied out at its length.
     std::vector<std::size_t> entries;
     entries.reserve(ends.size() / 2);
-    // Open chains go first, from their loose ends; what is left then are loops.
+    // Open chains go first, from their loose ends; what is left then are loops, unless the open chains took all.
+    std::size_t left = taken.size();
     for (const bool closed : {false, true}) {
-        for (std::size_t start = 0; start < ends.size(); ++start) {
+        for (std::size_t start = 0; start < ends.size() && left > 0; ++start) {
             if (taken[start / 2] || (partners[start] != None) != closed)
                 continue;
             entries.clear();
@@ -63,6 +64,7 @@ std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
                 taken[end / 2] = 1;
                 entries.push_back(end);
             }
+            left -= entries.size();
             chains.push_back({entries, closed});
         }
     }
