@@ -114,7 +114,8 @@ public:
         const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
             keys.clear();
             ends.clear();
-            const bool segment = CutTriangle(triangle, plane, edgesInPlane, keys, ends);
+            const std::optional<Straddle> straddle = FindStraddle(triangle, plane);
+            const bool segment = straddle && CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
             cuts = cuts || segment;
             return segment && AreApart(PlaceOf(ends[0], plane), PlaceOf(ends[1], plane));
         };
@@ -272,9 +273,10 @@ private:
         ends.reserve(lastSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
         _rows.Tabulate(_mesh);
+        // The plane leaves most of the triangles visited wholly to one side, which is told before their own test.
         GetTree().ForEachPassing(passes, [&](std::size_t triangle) {
-            if (takes(triangle))
-                CutTriangle(triangle, plane, edgesInPlane, keys, ends);
+            if (const std::optional<Straddle> straddle = FindStraddle(triangle, plane); straddle && takes(triangle))
+                CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         });
 
         lastSize = keys.size();
@@ -367,24 +369,35 @@ private:
         return a.atCorner == b.atCorner && vertices(a) == vertices(b);
     }
 
-    /// Vertices within the resolution are taken to be in the plane. An edge in the plane is given only once. The ends
-    /// are placed only when the traces are put together, and only those that the traces keep.
-    bool CutTriangle(std::size_t index, const VEKMathPlane& plane, std::unordered_set<std::uint64_t>& edgesInPlane,
-                     std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
-        constexpr std::array<std::size_t, 3> Next{1, 2, 0};
+    /// A triangle over the welded vertices that a plane may cut, with their heights over it. Vertices within the
+    /// resolution are taken to be in the plane.
+    struct Straddle {
+        Triangle vertices;
+        std::array<double, 3> heights;
+    };
+
+    /// Nothing where two of the triangle's vertices are welded into one, or where all lie to one side of the plane.
+    std::optional<Straddle> FindStraddle(std::size_t index, const VEKMathPlane& plane) const {
         const Triangle vertices = GetWeldedTriangle(index);
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
-            return false;
+            return std::nullopt;
         std::array<double, 3> heights{};
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const double height = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
             heights[corner] = std::abs(height) <= VEKResolution ? 0.0 : height;
         }
-        // Most of the triangles visited lie wholly to one side.
         if ((heights[0] > 0.0 && heights[1] > 0.0 && heights[2] > 0.0) ||
             (heights[0] < 0.0 && heights[1] < 0.0 && heights[2] < 0.0))
-            return false;
+            return std::nullopt;
+        return Straddle{vertices, heights};
+    }
 
+    /// An edge in the plane is given only once. The ends are placed only when the traces are put together, and only
+    /// those that the traces keep.
+    bool CutTriangle(std::size_t index, const Straddle& straddle, std::unordered_set<std::uint64_t>& edgesInPlane,
+                     std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
+        constexpr std::array<std::size_t, 3> Next{1, 2, 0};
+        const auto& [vertices, heights] = straddle;
         // The sides whose ends there are, and whether each is at the side's first corner or across the side.
         std::array<std::size_t, 2> sides{};
         std::array<bool, 2> atCorner{};
