@@ -26,8 +26,11 @@ std::optional<VEKBoxGrid> FindCells(const VEKMesh& mesh, const VEKMeshGrid& grid
     for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
         // Each triangle lies in the cell at its first corner, whose rows' curves its cuts follow.
         const auto& [first, second, third] = mesh.triangles[triangle];
+        // Its other corners are the next point of the row, or the same or the next of the next row; the offsets are
+        // unsigned, so that one below the row's length is far above the next.
         const auto inCell = [&](std::uint32_t vertex) {
-            return vertex == first + 1 || vertex == first + grid.columns || vertex == first + grid.columns + 1;
+            const std::uint32_t offset = vertex - first;
+            return offset == 1 || offset - grid.columns <= 1;
         };
         if (!inCell(second) || !inCell(third))
             return std::nullopt;
