@@ -81,6 +81,35 @@ VEKMathVector BlendSides(const BowOf& bowOf, std::size_t first, std::size_t seco
     return VEKInterpolate(bowOf(first), bowOf(second), share);
 }
 
+/// A cell of a grid as a patch that meets the curves of its sides, bowed as the blend of each pair of opposite sides,
+/// at the shares of the way to the next row and to the next column.
+struct Patch {
+    const VEKMathPoint* points;
+    std::size_t corner;
+    std::size_t columns;
+    double along;
+    double across;
+
+    template <class ColumnBend, class RowBend>
+    VEKMathVector GetBow(const ColumnBend& columnBend, const RowBend& rowBend) const {
+        VEKMathVector bow;
+        if (along > 0.0 && along < 1.0) {
+            const auto column = [&](std::size_t from) {
+                const std::size_t to = from + columns;
+                return BowBetween(points[from], points[to], columnBend(from), columnBend(to), along);
+            };
+            bow = BlendSides(column, corner, corner + 1, across);
+        }
+        if (across > 0.0 && across < 1.0) {
+            const auto side = [&](std::size_t from) {
+                return BowBetween(points[from], points[from + 1], rowBend(from), rowBend(from + 1), across);
+            };
+            bow = bow + BlendSides(side, corner, corner + columns, along);
+        }
+        return bow;
+    }
+};
+
 } // namespace
 
 VEKMeshRows::VEKMeshRows(std::vector<VEKMeshGrid> grids) {
@@ -128,34 +157,17 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
         across += offset == 1 || offset == columns + 1 ? weights[vertex] : 0.0;
     }
     const VEKMeshGrid& grid = rows.grid;
-    const auto pointAt = [&](std::size_t point) -> const VEKMathPoint& { return mesh.points[grid.firstPoint + point]; };
-    // As a patch that meets the curves of the cell's sides, bowed as the blend of each pair of opposite sides.
-    const auto patch = [&](const auto& columnBend, const auto& rowBend) {
-        const std::size_t corner = cell->corner;
-        VEKMathVector bow;
-        if (along > 0.0 && along < 1.0) {
-            const auto column = [&](std::size_t from) {
-                const std::size_t to = from + columns;
-                return BowBetween(pointAt(from), pointAt(to), columnBend(from), columnBend(to), along);
-            };
-            bow = BlendSides(column, corner, corner + 1, across);
-        }
-        if (across > 0.0 && across < 1.0) {
-            const auto side = [&](std::size_t from) {
-                return BowBetween(pointAt(from), pointAt(from + 1), rowBend(from), rowBend(from + 1), across);
-            };
-            bow = bow + BlendSides(side, corner, corner + columns, along);
-        }
-        return bow;
-    };
+    const VEKMathPoint* points = mesh.points.data() + grid.firstPoint;
+    const Patch patch{points, cell->corner, columns, along, across};
     if (rows.along.empty())
-        return patch([&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
-                     [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
+        return patch.GetBow(
+            [&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
+            [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
     const auto fromTable = [](const std::vector<Bend>& table) {
-        return [&table](std::size_t point) {
-            const auto& [x, y, z] = table[point];
+        return [data = table.data()](std::size_t point) {
+            const auto& [x, y, z] = data[point];
             return VEKMathVector{x, y, z};
         };
     };
-    return patch(fromTable(rows.along), fromTable(rows.across));
+    return patch.GetBow(fromTable(rows.along), fromTable(rows.across));
 }
