@@ -7,6 +7,7 @@
 #include "geometry/Weld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_set>
 
@@ -17,6 +18,17 @@ using Triangle = std::array<std::uint32_t, 3>;
 using Weights = std::array<double, 3>;
 
 constexpr double Parallel = 1e-9;
+
+/// Radians. The most that the normals of a cut, as they lie in its plane, turn from one of its places to the next
+/// within a triangle. Across a finished sweep they turn by far less from row to row, but a plane that nearly grazes
+/// the surface leaves little of the normals in it, and that little turns round the loop of a few triangles that the
+/// plane cuts: the curves that outlines follow between places misplace touches there by up to half a millimetre,
+/// and over this turn by a micrometre.
+constexpr double MaxTurn = 0.3;
+const double MaxTurnCosine = std::cos(MaxTurn);
+/// Only where a normal lies this near to the plane's does the little of it that is left in the plane turn by several
+/// times as much as the normal, and so further than the most within a triangle of a finished sweep.
+constexpr double GrazingCosine = 0.8;
 
 /// Two points this far apart, in place or in normal, are never both the same point as a third one: a trace that holds
 /// them keeps two points, however its other points fall.
@@ -291,7 +303,13 @@ private:
                 if (!before || !HaveSameVertices(*before, ends[entry]))
                     trace.Extend(PlaceOf(ends[entry], plane));
                 before = &ends[entry ^ 1];
-                trace.Extend(PlaceOf(*before, plane));
+                const VEKSurfacePoint exit = PlaceOf(*before, plane);
+                if (std::abs(exit.normal.Dot(plane.GetNormal())) > GrazingCosine &&
+                    TurnsFar(trace.points.back(), exit, plane.GetNormal())) {
+                    const VEKSurfacePoint entrance = trace.points.back();
+                    FollowBetween(entrance, exit, plane, trace);
+                }
+                trace.Extend(exit);
             }
             if (chain.closed)
                 trace.Close();
@@ -356,6 +374,60 @@ private:
         }
         return {_mesh.points[from] + chord * share + bow,
                 VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};
+    }
+
+    /// Whether the normals of two places, as they lie in the plane, turn further from one to the other than the most.
+    static bool TurnsFar(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathDirection& normal) {
+        const auto [inPlane, squares] = FlatDot(from.normal, to.normal, normal);
+        return inPlane <= 0.0 || inPlane * inPlane < MaxTurnCosine * MaxTurnCosine * squares;
+    }
+
+    /// Of two unit normals less their parts along a plane's normal, the dot product and the product of their squares.
+    static std::pair<double, double> FlatDot(const VEKMathDirection& a, const VEKMathDirection& b,
+                                             const VEKMathDirection& normal) {
+        const double aOut = a.Dot(normal);
+        const double bOut = b.Dot(normal);
+        return {a.Dot(b) - aOut * bOut, (1.0 - aOut * aOut) * (1.0 - bOut * bOut)};
+    }
+
+    /// Adds the places of the surface in the plane between two of a trace within one triangle, halving the stretch
+    /// until the normals turn by no more than the most from one place to the next. The curve that the plane cuts from
+    /// the curves of the cells may leave the triangle, so each place is sought on the surface as a whole.
+    void FollowBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPlane& plane,
+                       VEKSurfaceTrace& trace, int halvings = 0) const {
+        // Down to a 32nd of the stretch, which a turn all the way round needs.
+        constexpr int MaxHalvings = 5;
+        if (halvings == MaxHalvings || from.point.DistanceTo(to.point) <= VEKResolution)
+            return;
+        const std::optional<VEKSurfacePoint> middle = FindInPlane(VEKInterpolate(from.point, to.point, 0.5), plane);
+        if (!middle)
+            return;
+        if (TurnsFar(from, *middle, plane.GetNormal()))
+            FollowBetween(from, *middle, plane, trace, halvings + 1);
+        trace.Extend(*middle);
+        if (TurnsFar(*middle, to, plane.GetNormal()))
+            FollowBetween(*middle, to, plane, trace, halvings + 1);
+    }
+
+    /// The place of the surface in the plane across the curve that the plane cuts from a point near it, by Newton's
+    /// steps along the part of the normal that lies in the plane; nothing when the steps leave the curve.
+    std::optional<VEKSurfacePoint> FindInPlane(const VEKMathPoint& near, const VEKMathPlane& plane) const {
+        constexpr double InPlane = 1e-3 * VEKResolution;
+        // From the middle of a chord of a turn of a few times the most, a few steps get there.
+        constexpr int MaxSteps = 8;
+        const VEKMathDirection& normal = plane.GetNormal();
+        const VEKMathPoint start = plane.Project(near);
+        VEKMathPoint point = start;
+        for (int step = 0; step < MaxSteps; ++step) {
+            const VEKSurfacePoint foot = Project(point);
+            if (std::abs(plane.SignedDistanceTo(foot.point)) <= InPlane)
+                return foot;
+            const VEKMathVector flat = foot.normal - normal * foot.normal.Dot(normal);
+            if (flat.SquareNorm() <= Parallel)
+                return std::nullopt;
+            point = point - flat * ((point - foot.point).Dot(foot.normal) / flat.SquareNorm());
+        }
+        return std::nullopt;
     }
 
     /// Whether two ends lie at the same vertex, or across a side between the same two vertices.

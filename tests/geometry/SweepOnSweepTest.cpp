@@ -197,6 +197,36 @@ TEST(SweepOnSweep, FinishedSweepAnswersFromItsRows) {
     }
 }
 
+TEST(SweepOnSweep, PlaneThatNearlyGrazesAFinishedSweepCutsItsLoopClosely) {
+    // Planes a hair inside the outer equator cut loops of 1 by 0.4 and 3 by 1.3 from a few triangles round a vertex,
+    // where the normals lie almost along the plane's: what is left of them in the plane turns all the way round the
+    // loop. The cut gives places between the triangles' sides, on the torus and in the plane, so that it turns by
+    // little from one to the next.
+    constexpr double OnRows = VEKResolution / 10;
+    constexpr double MaxTurn = 0.3;
+    const VEKSurface_var torus = VEKCreateMeshSurface(MeshOf(Solve(Pipe(Ring(Hoop), Tube))));
+    for (const double inside : {0.001, 0.01}) {
+        SCOPED_TRACE(inside);
+        const VEKMathPlane plane({Hoop + Tube - inside, 0, 0}, VEKMathI);
+        const std::vector<VEKSurfaceTrace> traces = torus->Cut(plane);
+        ASSERT_THAT(traces, testing::SizeIs(1));
+        const std::vector<VEKSurfacePoint>& points = traces.front().points;
+        EXPECT_TRUE(traces.front().closed);
+        double turn = 0;
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            EXPECT_LE(DistanceToTorus(points[index].point, false), OnRows);
+            EXPECT_LE(std::abs(plane.SignedDistanceTo(points[index].point)), OnRows);
+            const auto flat = [](const VEKMathVector& normal) { return VEKMathVector{0, normal.y, normal.z}; };
+            const VEKMathVector from = flat(points[index].normal);
+            const VEKMathVector to = flat(points[(index + 1) % points.size()].normal);
+            const double step = std::atan2(from.Cross(to).x, from.Dot(to));
+            EXPECT_LE(std::abs(step), MaxTurn);
+            turn += step;
+        }
+        EXPECT_NEAR(std::abs(turn), 2 * Pi, 1e-9);
+    }
+}
+
 TEST(SweepOnSweep, LinesTouchTwoTori) {
     // The tangents that cross between the tori pass through the spine.
     const auto low = TangentsFrom({Hoop, 40}, TubeCentre(1));

@@ -148,4 +148,36 @@ TEST(Outline, StraightStretchGetsAPointAtTheFootOfTheFocus) {
     EXPECT_GT(zeros[0].point.DistanceTo(zeros[1].point), half);
 }
 
+TEST(Outline, TouchesBetweenPointsFollowTheCurvature) {
+    // An ellipse of 3 by 1.2 given by twelve points with their exact normals, as a plane that nearly grazes a tube cuts
+    // a small loop from a few triangles: from place to place the normal turns by up to 55 degrees and the radius of
+    // curvature by up to three and a half times. The lines from a point touch the outline near where they touch the
+    // ellipse; on arcs that turn the normal evenly from place to place, they would miss by up to 0.12.
+    constexpr double Long = 3;
+    constexpr double Short = 1.2;
+    constexpr int Points = 12;
+    VEKSurfaceTrace trace;
+    trace.closed = true;
+    for (int point = 0; point < Points; ++point) {
+        const double angle = 2 * VEKPI * point / Points;
+        trace.points.push_back({{Long * std::cos(angle), Short * std::sin(angle), 0},
+                                VEKMathVector{std::cos(angle) / Long, std::sin(angle) / Short, 0}.Normalized()});
+    }
+    const Station station{0.0, {}, VEKMathK};
+    const Outline outline({trace}, station, station.origin);
+    for (const VEKMathPoint& from : {VEKMathPoint{0, 4, 0}, VEKMathPoint{5, 1, 0}, VEKMathPoint{-3.5, -2, 0}}) {
+        // The ellipse's points at the angles t where cos(t) x / a + sin(t) y / b = 1.
+        const double along = from.x / Long;
+        const double across = from.y / Short;
+        const double towards = std::atan2(across, along);
+        const double spread = std::acos(1 / std::hypot(along, across));
+        const std::vector<Touch> touches = outline.FindTangents(from);
+        ASSERT_EQ(touches.size(), 2);
+        for (const double angle : {towards - spread, towards + spread}) {
+            const VEKMathPoint exact{Long * std::cos(angle), Short * std::sin(angle), 0};
+            EXPECT_THAT(FindNearest(touches, exact)->point, IsAt(exact, 0.015));
+        }
+    }
+}
+
 } // namespace

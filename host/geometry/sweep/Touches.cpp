@@ -2,6 +2,7 @@
 #include "geometry/sweep/Touches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace VEKSweeping {
@@ -15,12 +16,68 @@ double SpreadOf(const VEKSurfacePoint& from, const VEKSurfacePoint& to) {
     return (to.normal - from.normal).Dot(to.point - from.point);
 }
 
-/// On the arc between two points that agrees with their normals, rather than on the chord.
-VEKSurfacePoint Between(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double share) {
+/// On the arc between two points that agrees with their normals, rather than on the chord, given their spread.
+VEKSurfacePoint OnArc(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double spread, double share) {
     const VEKMathDirection normal = VEKInterpolate(from.normal, to.normal, share).Normalized();
-    const double rise = share * (1.0 - share) * SpreadOf(from, to) / 2.0;
+    const double rise = share * (1.0 - share) * spread / 2.0;
     return {VEKInterpolate(from.point, to.point, share) + normal * rise, normal};
 }
+
+/// The curve between two points that leaves each square to its normal, with the normal square to the curve. An arc
+/// would turn its normal evenly along the chord, but where the curvature changes along it, as round the small loops
+/// that a plane which nearly grazes a surface cuts, that moves the places at which the normal has a direction, and so
+/// the touches, by a good share of the stretch. The curve is the cubic that takes each end's direction as far as it
+/// would take it to follow an arc of the same turn most closely. Where a normal leans so far towards the chord that
+/// the curve would double back, as across a crease, the arc is taken.
+class Stretch {
+public:
+    Stretch(const VEKSurfacePoint& from, const VEKSurfacePoint& to) : _from(from), _to(to) {
+        // The least share of the chord that the direction at either end keeps: that of 60 degrees to it, squared.
+        constexpr double LeastSquareShare = 0.25;
+        // Where the normals lean as far towards the chord at both ends, to within this share of it, the curvature
+        // hardly changes along it, and the arc is as close and cheaper.
+        constexpr double Even = 1e-4;
+        const VEKMathVector chord = to.point - from.point;
+        const double square = chord.SquareNorm();
+        const double fromLean = from.normal.Dot(chord);
+        const double toLean = to.normal.Dot(chord);
+        _spread = toLean - fromLean;
+        if ((fromLean + toLean) * (fromLean + toLean) <= Even * Even * square)
+            return;
+        const VEKMathVector leaving = chord - from.normal * fromLean;
+        const VEKMathVector arriving = chord - to.normal * toLean;
+        _curved = leaving.SquareNorm() > LeastSquareShare * square && arriving.SquareNorm() > LeastSquareShare * square;
+        if (!_curved)
+            return;
+        const VEKMathVector first = leaving.Normalized();
+        const VEKMathVector last = arriving.Normalized();
+        // Over a turn t, an arc's chord c is best followed with ends that reach c / cos^2(t / 4).
+        const double reach = 2.0 * std::sqrt(square) / (1.0 + std::sqrt(std::max(0.0, (1.0 + first.Dot(last)) / 2.0)));
+        _first = first * reach;
+        _last = last * reach;
+    }
+
+    VEKSurfacePoint At(double share) const {
+        if (!_curved)
+            return OnArc(_from, _to, _spread, share);
+        const double rest = 1.0 - share;
+        const VEKMathPoint point = VEKInterpolate(_from.point, _to.point, share * share * (3.0 - 2.0 * share)) +
+                                   (_first * rest - _last * share) * (share * rest);
+        const VEKMathVector direction = (_to.point - _from.point) * (6.0 * share * rest) +
+                                        _first * (rest * (1.0 - 3.0 * share)) + _last * (share * (3.0 * share - 2.0));
+        const VEKMathVector blended = VEKInterpolate(_from.normal, _to.normal, share);
+        return {point, (blended - direction * (blended.Dot(direction) / direction.SquareNorm())).Normalized()};
+    }
+
+private:
+    const VEKSurfacePoint& _from;
+    const VEKSurfacePoint& _to;
+    double _spread = 0.0;
+    bool _curved = false;
+    /// The directions at the ends, each as far as it reaches.
+    VEKMathVector _first;
+    VEKMathVector _last;
+};
 
 /// Whether a straight stretch between two points passes the foot of the focus.
 bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
@@ -33,7 +90,7 @@ bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEK
 
 VEKSurfacePoint FootBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
     const VEKMathVector chord = to.point - from.point;
-    return Between(from, to, (focus - from.point).Dot(chord) / chord.SquareNorm());
+    return Stretch(from, to).At((focus - from.point).Dot(chord) / chord.SquareNorm());
 }
 
 } // namespace
@@ -88,9 +145,10 @@ void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t f
         const bool endsAtZero = std::abs(next) < MinSeparation;
         if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
             continue;
-        const auto along = [&](double share) { return function(Between(from, to, share)); };
+        const Stretch stretch(from, to);
+        const auto along = [&](double share) { return function(stretch.At(share)); };
         const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
-        const VEKSurfacePoint zero = Between(from, to, share);
+        const VEKSurfacePoint zero = stretch.At(share);
         const Touch* twin = FindNearest(zeros, zero.point);
         if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution) {
             zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
