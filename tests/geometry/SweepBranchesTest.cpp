@@ -142,23 +142,15 @@ TEST(SweepBranches, CircleSweepsReachEveryRulingOfATube) {
     const Sweep pipe = Explicit(1, ring, {Path({{0, 0, 0}, {300, 0, 0}}, "Axis")});
     const Sweep circle = Round(8, {guide}).Radius(40).Filled().CuttingCorners();
     std::vector<Expected> exact;
-    std::vector<Expected> meshed;
     for (const int aside : {1, -1}) {
         exact.push_back({1046.007, OnTube(true, aside, false)});
         exact.push_back({2980.489, OnTube(true, aside, true)});
         exact.push_back({2585.492, OnTube(false, aside, false)});
         exact.push_back({2944.847, OnTube(false, aside, true)});
-        // The finished pipe is cut on the chords of its mesh, which at y = 0 lie 0.005 inside the lower ruling: the
-        // circles that reach it from the guide, 80 above, then part 1.3 apart rather than at one place, and only
-        // beyond the first millimetre of the walk do they come as near to the exact arcs as the mesh.
-        meshed.push_back(exact[exact.size() - 4]);
-        meshed.push_back(exact[exact.size() - 3]);
-        meshed.push_back({2585.492, OnTube(false, aside, false), 0.012});
-        meshed.push_back({2944.847, OnTube(false, aside, true), 0.01});
     }
     ExpectEverySolution({
         {"extruded cylinder", circle.On(Extrusion(ring, {300, 0, 0})), exact},
-        {"finished pipe", circle.On({Solve(pipe)->GetResult(), "Pipe"}), meshed, {{{0.3, 0.7, 1.0}, 0.03}}},
+        {"finished pipe", circle.On({Solve(pipe)->GetResult(), "Pipe"}), exact},
     });
 }
 
@@ -169,18 +161,17 @@ TEST(SweepBranches, CircleSweepsReachATorusUpToAPlaneThatNearlyGrazesIt) {
     const Sweep circle =
         Round(8, {Path({{60, 0, 60}, {119.999, 0, 60}}, "Guide")}).Radius(50).Filled().CuttingCorners();
     ExpectEverySolution({
-        // Near the last plane the cut of the mesh is a loop of a few chords, 0.4 by 1, and the normals that it takes
-        // from the triangles lie nearly along the plane's: its touches are found only so exactly there, and the arcs
-        // waver with them.
+        // Near the last plane the touch runs fast round the loop, and the loop lies in a few triangles of the mesh:
+        // the first tenth of the walk is sampled closely.
         {"finished torus",
          circle.On({Solve(torus)->GetResult(), "Torus"}),
          {
-             {5103.466, OnTorus(1, false), 0.003},
-             {5103.466, OnTorus(-1, false), 0.003},
-             {18799.5, OnTorus(1, true), 0.006},
-             {18799.5, OnTorus(-1, true), 0.006},
+             {5103.466, OnTorus(1, false)},
+             {5103.466, OnTorus(-1, false)},
+             {18799.5, OnTorus(1, true)},
+             {18799.5, OnTorus(-1, true)},
          },
-         {{{0.3, 0.6, 0.9, 1.0}}, {{0.0, 0.02, 0.05, 0.1}, 0.2}}},
+         {{{0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.15, 0.3, 0.7, 0.95, 0.9999, 1.0}}}},
     });
 }
 
