@@ -18,6 +18,9 @@ using Triangle = std::array<std::uint32_t, 3>;
 using Weights = std::array<double, 3>;
 
 constexpr double Parallel = 1e-9;
+/// Far below the resolution: a place this near to a plane is as good as in it, and a point this near to a triangle's
+/// plane is over it.
+constexpr double Hair = 1e-3 * VEKResolution;
 
 /// Radians. The most that the normals of a cut, as they lie in its plane, turn from one of its places to the next
 /// within a triangle. Across a finished sweep they turn by far less from row to row, but a plane that nearly grazes
@@ -224,7 +227,6 @@ private:
     /// Whether a point of a triangle is the point's foot on the triangle's plane, on its border too: no neighbour
     /// comes nearer than a hair's breadth, far below the resolution.
     bool IsFootOver(std::size_t index, const Weights& weights, const VEKMathPoint& point) const {
-        constexpr double Hair = 1e-3 * VEKResolution;
         const Triangle& triangle = _mesh.triangles[index];
         const VEKMathVector offset = point - Blend(_mesh.points, triangle, weights);
         const VEKMathVector normal = GetAreaNormal(triangle);
@@ -284,9 +286,11 @@ private:
         keys.reserve(lastSize);
         ends.reserve(lastSize);
         std::unordered_set<std::uint64_t> edgesInPlane;
+        // The tree sets up the rows, which a cut asks for its bends at very many places.
+        const VEKBoxTree& tree = GetTree();
         _rows.Tabulate(_mesh);
         // The plane leaves most of the triangles visited wholly to one side, which is told before their own test.
-        GetTree().ForEachPassing(passes, [&](std::size_t triangle) {
+        tree.ForEachPassing(passes, [&](std::size_t triangle) {
             if (const std::optional<Straddle> straddle = FindStraddle(triangle, plane); straddle && takes(triangle))
                 CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         });
@@ -344,9 +348,7 @@ private:
     /// plane, the place moves along the side until it is back in it: between the side's corners, which lie on either
     /// side of the plane and have no bow, the steps of the chord's slope keep to the stretch known to hold the place.
     VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
-        // Far below the resolution, a place is as good as in the plane; a side that lies nearly in the plane takes a
-        // few halvings to get there.
-        constexpr double InPlane = 1e-3 * VEKResolution;
+        // A side that lies nearly in the plane takes a few halvings to get there.
         constexpr int MaxSteps = 20;
         const Triangle& triangle = _mesh.triangles[end.triangle];
         if (end.atCorner)
@@ -365,7 +367,7 @@ private:
         VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
         for (int step = 0; step < MaxSteps; ++step) {
             const double height = heightAt(share, bow);
-            if (std::abs(height) <= InPlane)
+            if (std::abs(height) <= Hair)
                 break;
             (height < 0.0 ? below : above) = share;
             const double next = share - height / slope;
@@ -412,15 +414,13 @@ private:
     /// The place of the surface in the plane across the curve that the plane cuts from a point near it, by Newton's
     /// steps along the part of the normal that lies in the plane; nothing when the steps leave the curve.
     std::optional<VEKSurfacePoint> FindInPlane(const VEKMathPoint& near, const VEKMathPlane& plane) const {
-        constexpr double InPlane = 1e-3 * VEKResolution;
         // From the middle of a chord of a turn of a few times the most, a few steps get there.
         constexpr int MaxSteps = 8;
         const VEKMathDirection& normal = plane.GetNormal();
-        const VEKMathPoint start = plane.Project(near);
-        VEKMathPoint point = start;
+        VEKMathPoint point = plane.Project(near);
         for (int step = 0; step < MaxSteps; ++step) {
             const VEKSurfacePoint foot = Project(point);
-            if (std::abs(plane.SignedDistanceTo(foot.point)) <= InPlane)
+            if (std::abs(plane.SignedDistanceTo(foot.point)) <= Hair)
                 return foot;
             const VEKMathVector flat = foot.normal - normal * foot.normal.Dot(normal);
             if (flat.SquareNorm() <= Parallel)
