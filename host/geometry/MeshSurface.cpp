@@ -335,6 +335,37 @@ private:
                 {high(first.x, second.x, third.x), high(first.y, second.y, third.y), high(first.z, second.z, third.z)}};
     }
 
+    /// The union of the boxes that GetBox gives for the triangles from first up to last, and the largest side of any
+    /// one of them. Taking off or adding the resolution keeps the order of coordinates, as rounding does, so that the
+    /// union is that of the vertices grown once; each side is worked out from its box's corners as GetBox has them.
+    VEKBoxRun GetRun(std::size_t first, std::size_t last) const {
+        VEKMathBox corners;
+        double grain = 0.0;
+        for (std::size_t triangle = first; triangle < last; ++triangle) {
+            const auto& [a, b, c] = _mesh.triangles[triangle];
+            const VEKMathPoint& one = _mesh.points[a];
+            const VEKMathPoint& two = _mesh.points[b];
+            const VEKMathPoint& three = _mesh.points[c];
+            const auto takeIn = [&](double VEKMathVector::*axis) {
+                // The running value comes second in each min and max, which lets the processor work on it in place;
+                // which of two zeros it keeps makes no difference once the resolution is taken off or added.
+                double low = one.*axis;
+                double high = one.*axis;
+                low = std::min(two.*axis, low);
+                high = std::max(two.*axis, high);
+                low = std::min(three.*axis, low);
+                high = std::max(three.*axis, high);
+                corners.low.*axis = std::min(low, corners.low.*axis);
+                corners.high.*axis = std::max(high, corners.high.*axis);
+                grain = std::max((high + VEKResolution) - (low - VEKResolution), grain);
+            };
+            takeIn(&VEKMathVector::x);
+            takeIn(&VEKMathVector::y);
+            takeIn(&VEKMathVector::z);
+        }
+        return {corners.Inflated(VEKResolution), grain};
+    }
+
     /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side at a share of
     /// its length.
     struct End {
@@ -514,12 +545,7 @@ private:
 
     const VEKBoxTree& GetTree() const {
         if (!_tree) {
-            const auto runOf = [this](std::size_t first, std::size_t last) {
-                VEKBoxRun run;
-                for (std::size_t triangle = first; triangle < last; ++triangle)
-                    run.Add(GetBox(triangle));
-                return run;
-            };
+            const auto runOf = [this](std::size_t first, std::size_t last) { return GetRun(first, last); };
             VEKFiledGrids filed = VEKFileGrids(_mesh);
             _tree.emplace(_mesh.triangles.size(), runOf, filed.cells);
             _rows = VEKMeshRows(std::move(filed.grids));
