@@ -5,6 +5,58 @@
 
 namespace {
 
+using Triangle = std::array<std::uint32_t, 3>;
+
+/// The triangles of each run of cells of a grid, taken in as the triangles fill the cells in order. Cells follow one
+/// another as their first corners do.
+class RunStarts {
+public:
+    static constexpr std::size_t RunCells = VEKBoxTree::RunCells;
+
+    explicit RunStarts(const VEKMeshGrid& grid)
+        : _grid(grid), _cells{grid.rows - 1, grid.columns - 1, {}, RunCells}, _nextCorner(grid.firstPoint) {
+        // The runs that no triangle starts start with the triangles after the grid's.
+        const std::size_t runs = (_cells.columns + RunCells - 1) / RunCells;
+        _cells.starts.assign(_cells.rows * runs + 1, grid.lastTriangle);
+    }
+
+    /// Takes in the first triangle of a cell that may start runs or another row: whether the cell is one of the
+    /// grid's after the one before, and if so the first corner beyond it up to which the cells along its row start no
+    /// runs. Kept out of the loop over the triangles, whose registers it would take.
+    [[gnu::noinline]] std::int64_t Enter(std::uint32_t corner, std::int64_t before, std::uint32_t triangle) {
+        // Mostly the next cell along the row, which starts a run.
+        if (corner != before + 1 || corner >= _rowEnd) {
+            if (corner < _grid.firstPoint || corner < before)
+                return -1;
+            const std::size_t row = (corner - _grid.firstPoint) / _grid.columns;
+            const std::size_t column = (corner - _grid.firstPoint) % _grid.columns;
+            if (row >= _cells.rows || column >= _cells.columns)
+                return -1;
+            _rowEnd = corner - column + _cells.columns;
+        }
+        // The runs that start from the cell after the one before up to this one start with this triangle.
+        for (; _nextCorner <= corner; ++_started) {
+            _cells.starts[_started] = triangle;
+            const bool rowGoesOn = _nextColumn + RunCells < _cells.columns;
+            _nextCorner += rowGoesOn ? RunCells : _grid.columns - _nextColumn;
+            _nextColumn = rowGoesOn ? _nextColumn + RunCells : 0;
+        }
+        return std::min(_rowEnd, _nextCorner);
+    }
+
+    VEKBoxGrid Take() { return std::move(_cells); }
+
+private:
+    const VEKMeshGrid& _grid;
+    VEKBoxGrid _cells;
+    std::size_t _started = 0;
+    /// The last point of the row of the cell before.
+    std::size_t _rowEnd = 0;
+    /// The first corner of the next run to start, and its column.
+    std::size_t _nextCorner;
+    std::size_t _nextColumn = 0;
+};
+
 /// The triangles of each run of cells of a grid, or nothing when they do not follow the cells in order or leave
 /// them.
 std::optional<VEKBoxGrid> FindCells(const VEKMesh& mesh, const VEKMeshGrid& grid) {
@@ -12,52 +64,36 @@ std::optional<VEKBoxGrid> FindCells(const VEKMesh& mesh, const VEKMeshGrid& grid
         grid.lastTriangle > mesh.triangles.size() ||
         std::size_t{grid.firstPoint} + std::size_t{grid.rows} * grid.columns > mesh.points.size())
         return std::nullopt;
-    constexpr std::size_t RunCells = VEKBoxTree::RunCells;
-    VEKBoxGrid cells{grid.rows - 1, grid.columns - 1, {}, RunCells};
-    const std::size_t runs = (cells.columns + RunCells - 1) / RunCells;
-    cells.starts.reserve(cells.rows * runs + 1);
-    // The cell of the triangle before, by its first corner, and the first cell of the next run to start.
+    RunStarts starts(grid);
+    // The first corner of the triangle before, and where the cells that plainly follow its cell end.
     std::int64_t corner = -2;
-    std::size_t row = 0;
-    std::size_t column = 0;
-    std::size_t cell = 0;
-    std::size_t next = 0;
-    std::size_t nextColumn = 0;
-    for (std::uint32_t triangle = grid.firstTriangle; triangle < grid.lastTriangle; ++triangle) {
+    std::int64_t plainEnd = 0;
+    const std::uint32_t columns = grid.columns;
+    const std::uint32_t alongRow = 1 - columns;
+    const Triangle* const triangles = mesh.triangles.data();
+    for (std::uint32_t triangle = grid.firstTriangle, end = grid.lastTriangle; triangle < end; ++triangle) {
         // Each triangle lies in the cell at its first corner, whose rows' curves its cuts follow.
-        const auto& [first, second, third] = mesh.triangles[triangle];
-        // Its other corners are the next point of the row, or the same or the next of the next row; the offsets are
-        // unsigned, so that one below the row's length is far above the next.
+        const auto& [first, second, third] = triangles[triangle];
+        // Its other corners are the same or the next point of the next row, or the next point of the row, which lies
+        // the row's length less one before the next row's; the offsets are unsigned, so that one before is far after.
+        const std::uint32_t below = first + columns;
         const auto inCell = [&](std::uint32_t vertex) {
-            const std::uint32_t offset = vertex - first;
-            return offset == 1 || offset - grid.columns <= 1;
+            const std::uint32_t offset = vertex - below;
+            return offset <= 1 || offset == alongRow;
         };
         if (!inCell(second) || !inCell(third))
             return std::nullopt;
         if (first == corner)
             continue;
         // Mostly the next cell along the row.
-        if (first == corner + 1 && column + 1 < cells.columns) {
-            ++column;
-            ++cell;
-        } else {
-            if (first < grid.firstPoint)
+        if (first != corner + 1 || first >= plainEnd) {
+            plainEnd = starts.Enter(first, corner, triangle);
+            if (plainEnd < 0)
                 return std::nullopt;
-            row = (first - grid.firstPoint) / grid.columns;
-            column = (first - grid.firstPoint) % grid.columns;
-            if (row >= cells.rows || column >= cells.columns || row * cells.columns + column < cell)
-                return std::nullopt;
-            cell = row * cells.columns + column;
         }
         corner = first;
-        // The runs that start from the cell after the one before up to this one start with this triangle.
-        for (; next <= cell; nextColumn = nextColumn + RunCells < cells.columns ? nextColumn + RunCells : 0) {
-            cells.starts.push_back(triangle);
-            next += std::min(RunCells, cells.columns - nextColumn);
-        }
     }
-    cells.starts.resize(cells.rows * runs + 1, grid.lastTriangle);
-    return cells;
+    return starts.Take();
 }
 
 } // namespace
