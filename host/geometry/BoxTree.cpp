@@ -76,7 +76,12 @@ public:
         }
     }
 
-    void Add(const RunOf& runOf, std::vector<Node>& nodes) const { Add({0, _rows, 0, _runs}, runOf, nodes); }
+    /// Appends the grid's subtree, which holds a leaf for each run with items and a node over each two others.
+    void Add(const RunOf& runOf, std::vector<Node>& nodes) const {
+        const std::size_t root = nodes.size();
+        nodes.resize(root + 2 * _leaves - 1);
+        Fill({0, _rows, 0, _runs}, runOf, nodes.data() + root);
+    }
 
 private:
     struct Block {
@@ -87,34 +92,53 @@ private:
 
     std::size_t At(std::size_t row, std::size_t run) const { return row * (_runs + 1) + run; }
 
-    bool HasItems(const Block& block) const {
-        return _filled.empty() ||
-               _filled[At(block.lastRow, block.lastRun)] - _filled[At(block.firstRow, block.lastRun)] -
-                       _filled[At(block.lastRow, block.firstRun)] + _filled[At(block.firstRow, block.firstRun)] >
-                   0;
+    /// How many runs of the block hold items, and so how many leaves its subtree has.
+    std::size_t CountLeaves(const Block& block) const {
+        if (_filled.empty())
+            return (block.lastRow - block.firstRow) * (block.lastRun - block.firstRun);
+        return _filled[At(block.lastRow, block.lastRun)] - _filled[At(block.firstRow, block.lastRun)] -
+               _filled[At(block.lastRow, block.firstRun)] + _filled[At(block.firstRow, block.firstRun)];
     }
 
-    void Add(const Block& block, const RunOf& runOf, std::vector<Node>& nodes) const {
+    static bool IsRun(const Block& block) {
+        return block.lastRow - block.firstRow == 1 && block.lastRun - block.firstRun == 1;
+    }
+
+    /// Fills the subtree of a block with items from its root on: the first child follows its parent, and the second
+    /// follows the first's subtree. Half of the nodes are leaves, which are filled without a call of their own.
+    void Fill(const Block& block, const RunOf& runOf, Node* root) const {
+        if (IsRun(block))
+            return FillRun(block, runOf, root);
         const std::size_t rows = block.lastRow - block.firstRow;
         const std::size_t runs = block.lastRun - block.firstRun;
-        if (rows == 1 && runs == 1) {
-            const std::uint32_t* items = GetStarts() + block.firstRow * _runs + block.firstRun;
-            const VEKBoxRun run = runOf(items[0], items[1]);
-            nodes.push_back(Leaf(run.box, items[0], items[1] - items[0], run.grain));
-            return;
-        }
         Block low = block;
         Block high = block;
         if (rows > 1 && (rows >= runs * RunCells || runs == 1))
             low.lastRow = high.firstRow = block.firstRow + rows / 2;
         else
             low.lastRun = high.firstRun = block.firstRun + runs / 2;
-        if (!HasItems(low))
-            return Add(high, runOf, nodes);
-        if (!HasItems(high))
-            return Add(low, runOf, nodes);
-        AppendParent(
-            nodes, [&] { Add(low, runOf, nodes); }, [&] { Add(high, runOf, nodes); });
+        const auto fill = [&](const Block& part, Node* at) {
+            if (IsRun(part))
+                FillRun(part, runOf, at);
+            else
+                Fill(part, runOf, at);
+        };
+        const std::size_t leaves = CountLeaves(block);
+        const std::size_t lowLeaves = CountLeaves(low);
+        if (lowLeaves == 0)
+            return fill(high, root);
+        if (lowLeaves == leaves)
+            return fill(low, root);
+        Node* const second = root + 2 * lowLeaves;
+        fill(low, root + 1);
+        fill(high, second);
+        *root = Parent(root[1], *second, 2 * leaves - 1);
+    }
+
+    void FillRun(const Block& block, const RunOf& runOf, Node* leaf) const {
+        const std::uint32_t* items = GetStarts() + block.firstRow * _runs + block.firstRun;
+        const VEKBoxRun run = runOf(items[0], items[1]);
+        *leaf = Leaf(run.box, items[0], items[1] - items[0], run.grain);
     }
 
     std::size_t _rows;
