@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <unordered_set>
 
@@ -339,31 +340,46 @@ private:
     /// one of them. Taking off or adding the resolution keeps the order of coordinates, as rounding does, so that the
     /// union is that of the vertices grown once; each side is worked out from its box's corners as GetBox has them.
     VEKBoxRun GetRun(std::size_t first, std::size_t last) const {
-        VEKMathBox corners;
+        // x and y go together, as the processor takes the least or the most of two doubles at once.
+        using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+        const auto xyOf = [](const VEKMathPoint& point) {
+            Pair xy;
+            std::memcpy(&xy, &point.x, sizeof xy);
+            return xy;
+        };
+        // The running value comes second, which lets it be worked on in place; which of two zeros it keeps makes no
+        // difference once the resolution is taken off or added.
+        const auto least = [](auto value, auto running) { return running < value ? running : value; };
+        const auto most = [](auto value, auto running) { return value < running ? running : value; };
+        // Takes the coordinates of a triangle's vertices into the union, and gives the side of its box.
+        const auto takeIn = [&](auto one, auto two, auto three, auto& low, auto& high) {
+            auto bottom = one;
+            auto top = one;
+            bottom = least(two, bottom);
+            top = most(two, top);
+            bottom = least(three, bottom);
+            top = most(three, top);
+            low = least(bottom, low);
+            high = most(top, high);
+            return (top + VEKResolution) - (bottom - VEKResolution);
+        };
+        Pair lowXY = {HUGE_VAL, HUGE_VAL};
+        Pair highXY = -lowXY;
+        double lowZ = HUGE_VAL;
+        double highZ = -HUGE_VAL;
         double grain = 0.0;
         for (std::size_t triangle = first; triangle < last; ++triangle) {
             const auto& [a, b, c] = _mesh.triangles[triangle];
             const VEKMathPoint& one = _mesh.points[a];
             const VEKMathPoint& two = _mesh.points[b];
             const VEKMathPoint& three = _mesh.points[c];
-            const auto takeIn = [&](double VEKMathVector::*axis) {
-                // The running value comes second in each min and max, which lets the processor work on it in place;
-                // which of two zeros it keeps makes no difference once the resolution is taken off or added.
-                double low = one.*axis;
-                double high = one.*axis;
-                low = std::min(two.*axis, low);
-                high = std::max(two.*axis, high);
-                low = std::min(three.*axis, low);
-                high = std::max(three.*axis, high);
-                corners.low.*axis = std::min(low, corners.low.*axis);
-                corners.high.*axis = std::max(high, corners.high.*axis);
-                grain = std::max((high + VEKResolution) - (low - VEKResolution), grain);
-            };
-            takeIn(&VEKMathVector::x);
-            takeIn(&VEKMathVector::y);
-            takeIn(&VEKMathVector::z);
+            const Pair sides = takeIn(xyOf(one), xyOf(two), xyOf(three), lowXY, highXY);
+            const double height = takeIn(one.z, two.z, three.z, lowZ, highZ);
+            grain = std::max({sides[0], sides[1], height, grain});
         }
-        return {corners.Inflated(VEKResolution), grain};
+        return {{{lowXY[0] - VEKResolution, lowXY[1] - VEKResolution, lowZ - VEKResolution},
+                 {highXY[0] + VEKResolution, highXY[1] + VEKResolution, highZ + VEKResolution}},
+                grain};
     }
 
     /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side at a share of
