@@ -28,7 +28,8 @@ VEKBoxTree::Node VEKBoxTree::Leaf(const VEKMathBox& box, std::uint32_t item, std
     return {box, item, 1, count, static_cast<float>(grain) * Up};
 }
 
-VEKBoxTree::Node VEKBoxTree::Parent(const Node& first, const Node& second, std::size_t size) {
+// Inline, since every build makes one for each two of its nodes.
+inline VEKBoxTree::Node VEKBoxTree::Parent(const Node& first, const Node& second, std::size_t size) {
     VEKMathBox box = first.box;
     box.AddBox(second.box);
     return {box, 0, static_cast<std::uint32_t>(size), 1, std::max(first.grain, second.grain)};
@@ -80,7 +81,10 @@ public:
     void Add(const RunOf& runOf, std::vector<Node>& nodes) const {
         const std::size_t root = nodes.size();
         nodes.resize(root + 2 * _leaves - 1);
-        Fill({0, _rows, 0, _runs}, runOf, nodes.data() + root);
+        if (const Block all{0, _rows, 0, _runs}; IsRun(all))
+            FillRun(all, runOf, nodes.data() + root);
+        else
+            Fill(all, runOf, nodes.data() + root);
     }
 
 private:
@@ -104,11 +108,10 @@ private:
         return block.lastRow - block.firstRow == 1 && block.lastRun - block.firstRun == 1;
     }
 
-    /// Fills the subtree of a block with items from its root on: the first child follows its parent, and the second
-    /// follows the first's subtree. Half of the nodes are leaves, which are filled without a call of their own.
+    /// Fills the subtree of a block of more than one run with items from its root on: the first child follows its
+    /// parent, and the second follows the first's subtree. Half of the nodes are leaves, which are filled without a
+    /// call of their own.
     void Fill(const Block& block, const RunOf& runOf, Node* root) const {
-        if (IsRun(block))
-            return FillRun(block, runOf, root);
         const std::size_t rows = block.lastRow - block.firstRow;
         const std::size_t runs = block.lastRun - block.firstRun;
         Block low = block;
