@@ -367,19 +367,20 @@ private:
         Pair highXY = -lowXY;
         double lowZ = HUGE_VAL;
         double highZ = -HUGE_VAL;
-        double grain = 0.0;
+        // The largest sides along each axis.
+        Pair grainXY = {0.0, 0.0};
+        double grainZ = 0.0;
         for (std::size_t triangle = first; triangle < last; ++triangle) {
             const auto& [a, b, c] = _mesh.triangles[triangle];
             const VEKMathPoint& one = _mesh.points[a];
             const VEKMathPoint& two = _mesh.points[b];
             const VEKMathPoint& three = _mesh.points[c];
-            const Pair sides = takeIn(xyOf(one), xyOf(two), xyOf(three), lowXY, highXY);
-            const double height = takeIn(one.z, two.z, three.z, lowZ, highZ);
-            grain = std::max({sides[0], sides[1], height, grain});
+            grainXY = most(takeIn(xyOf(one), xyOf(two), xyOf(three), lowXY, highXY), grainXY);
+            grainZ = most(takeIn(one.z, two.z, three.z, lowZ, highZ), grainZ);
         }
         return {{{lowXY[0] - VEKResolution, lowXY[1] - VEKResolution, lowZ - VEKResolution},
                  {highXY[0] + VEKResolution, highXY[1] + VEKResolution, highZ + VEKResolution}},
-                grain};
+                std::max({grainXY[0], grainXY[1], grainZ})};
     }
 
     /// Where a segment of a cut ends: at the first corner of a side of a triangle, or across that side at a share of
