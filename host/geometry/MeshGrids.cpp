@@ -74,12 +74,15 @@ std::optional<VEKBoxGrid> FindCells(const VEKMesh& mesh, const VEKMeshGrid& grid
     for (std::uint32_t triangle = grid.firstTriangle, end = grid.lastTriangle; triangle < end; ++triangle) {
         // Each triangle lies in the cell at its first corner, whose rows' curves its cuts follow.
         const auto& [first, second, third] = triangles[triangle];
-        // Its other corners are the same or the next point of the next row, or the next point of the row, which lies
-        // the row's length less one before the next row's; the offsets are unsigned, so that one before is far after.
+        // Its other corners are the same or the next point of the next row, as most are, or the next point of the row,
+        // which lies the row's length less one before the next row's; the offsets are unsigned, so that one before is
+        // far after.
         const std::uint32_t below = first + columns;
         const auto inCell = [&](std::uint32_t vertex) {
             const std::uint32_t offset = vertex - below;
-            return offset <= 1 || offset == alongRow;
+            if (offset <= 1) [[likely]]
+                return true;
+            return offset == alongRow;
         };
         if (!inCell(second) || !inCell(third))
             return std::nullopt;
