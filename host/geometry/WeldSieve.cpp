@@ -24,7 +24,7 @@ static_assert(3 * MaxSieveBits < 64);
 /// A block's key has its places along the axes so many bits apart, which keeps the keys of nearby blocks apart.
 constexpr int Lane = 21;
 
-/// Places cut off at a limit, so that far points, infinities and not-numbers fall into the outermost places.
+/// The places stay short of this limit, so that a place and its neighbours are integers whatever the point.
 constexpr double Limit = 0x1p40;
 
 /// The places of a point along each axis.
@@ -46,16 +46,7 @@ public:
 
     int GetBits() const { return _bits; }
 
-    /// The places of a point. The sizes of the places, summed, are below the limit for the most part, and then none
-    /// needs cutting off.
-    Place PlaceOf(const VEKMathPoint& point) const {
-        const double x = point.x * Scale + _offset, y = point.y * Scale + _offset, z = point.z * Scale + _offset;
-        if (std::abs(x) + std::abs(y) + std::abs(z) < Limit)
-            return {static_cast<std::int64_t>(x), static_cast<std::int64_t>(y), static_cast<std::int64_t>(z)};
-        return CutPlaceOf(point);
-    }
-
-    Place CutPlaceOf(const VEKMathPoint& point) const { return {CutOff(point.x), CutOff(point.y), CutOff(point.z)}; }
+    Place PlaceOf(const VEKMathPoint& point) const { return {PlaceOf(point.x), PlaceOf(point.y), PlaceOf(point.z)}; }
 
     /// Whether a place is past the first place of its block, and short of the last, along each axis.
     bool IsWithin(const Place& place) const {
@@ -81,109 +72,129 @@ private:
 
     /// The origin is put in the middle of a block, where models are often centred.
     explicit SieveGrid(int bits)
-        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _last((std::uint64_t{1} << bits) - 1) {}
+        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _far((Limit - _offset) / Scale),
+          _last((std::uint64_t{1} << bits) - 1) {}
 
-    std::int64_t CutOff(double value) const {
-        const double place = value * Scale + _offset;
-        const double above = place > -Limit ? place : -Limit;
-        return static_cast<std::int64_t>(above < Limit ? above : Limit);
+    /// A coordinate is first cut off where its place would pass the limit, which brings far points, infinities and
+    /// not-numbers to the outermost places and keeps those within reach of one another within reach.
+    std::int64_t PlaceOf(double value) const {
+        const double above = value > -_far ? value : -_far;
+        const double cut = above < _far ? above : _far;
+        return static_cast<std::int64_t>(cut * Scale + _offset);
     }
 
     int _bits;
     double _offset;
+    /// Not a constant, so that the compiler cuts off with a minimum and a maximum rather than with branches.
+    double _far;
     std::uint64_t _last;
 };
 
-/// So many buckets of two bits for each point, up to a limit.
+/// So many buckets for each point, up to a limit.
 constexpr std::uint64_t BucketsPerPoint = 8;
 constexpr std::uint64_t MaxBuckets = std::uint64_t{1} << 31;
-/// Each round multiplies the signs by its stirrer before they choose a bucket, so that signs that shared one, whose
-/// high bits are alike, are spread apart. The first leaves them as they are; the others are odd, so that no two signs
-/// become one, and have their bits spread irregularly over the word, so that a difference in the low bits reaches the
-/// high ones.
-constexpr std::array<std::uint32_t, 3> Stirrers = {1, 0x5BD1E995U, 0x27D4EB2DU};
+
+/// Each round after the first multiplies the signs by its stirrer before they choose a bucket, so that signs that
+/// shared one, whose high bits are alike, are spread apart. The stirrers are odd, so that no two signs become one,
+/// and have their bits spread irregularly over the word, so that a difference in the low bits reaches the high ones.
+constexpr std::array<std::uint32_t, 2> Stirrers = {0x5BD1E995U, 0x27D4EB2DU};
 static_assert(std::ranges::all_of(Stirrers, [](std::uint32_t stirrer) { return stirrer % 2 == 1; }));
 
-/// A table of buckets, of which the signs choose one. A bucket's first bit is set by the first point that comes to it,
-/// and its second by the next.
+constexpr std::uint32_t SignBits = 0x7FFFFFFFU;
+/// The bit above a sign that tells that the neighbourhood of a point reaches other blocks.
+constexpr std::uint32_t Reaching = ~SignBits;
+
+/// The tally of the points that came to a bucket: one more bit set, from the lowest, for each, up to eight. A type of
+/// its own rather than a byte, which the compiler would have to take for anything that a loop keeps in registers.
+enum class Tally : std::uint8_t {};
+
+/// A round's table of buckets, of which the signs choose one, with its tallies kept elsewhere; small, so that the
+/// loops keep it in registers.
 class Buckets {
 public:
-    explicit Buckets(std::size_t points)
-        : _count(static_cast<std::uint32_t>(std::min(Round(BucketsPerPoint * points), MaxBuckets))),
-          _marks(_count / WordBuckets + 1) {}
-
-    /// Empties the table for a round, with fewer buckets for fewer points.
-    void StartRound(std::size_t round, std::size_t points) {
-        _stirrer = Stirrers[round];
-        _count = static_cast<std::uint32_t>(std::min(Round(BucketsPerPoint * points), std::uint64_t{_count}));
-        std::fill_n(_marks.begin(), _count / WordBuckets + 1, 0);
+    /// Empties the tallies for a round of so many points.
+    Buckets(std::size_t points, std::vector<Tally>& tallies)
+        : _count(std::clamp(BucketsPerPoint * points, std::uint64_t{1}, MaxBuckets)) {
+        tallies.assign(_count, Tally{});
+        _tallies = tallies.data();
     }
 
-    std::uint32_t BucketOf(std::uint32_t sign) const {
-        constexpr std::uint32_t SignBits = 0x7FFFFFFFU;
+    std::uint64_t BucketOf(std::uint32_t sign) const {
         constexpr int SignWidth = 31;
-        return static_cast<std::uint32_t>((std::uint64_t{sign * _stirrer & SignBits} * std::uint64_t{_count}) >>
-                                          SignWidth);
+        return (std::uint64_t{sign} * _count) >> SignWidth;
     }
 
-    /// Marks a bucket once more; whether it was marked before.
-    unsigned Mark(std::uint32_t bucket) {
-        std::uint64_t& word = _marks[bucket / WordBuckets];
-        const auto shift = static_cast<unsigned>(bucket % WordBuckets * 2);
-        const auto again = static_cast<unsigned>((word >> shift) & 1);
-        word |= std::uint64_t{1} << (shift + again);
-        return again;
+    void Mark(std::uint64_t bucket) const {
+        const auto tally = static_cast<unsigned>(_tallies[bucket]);
+        _tallies[bucket] = static_cast<Tally>(tally | (tally + 1));
     }
 
-    /// Whether a bucket was marked so many times, once or twice.
-    bool IsMarked(std::uint32_t bucket, unsigned times) const {
-        return ((_marks[bucket / WordBuckets] >> ((bucket % WordBuckets) * 2 + times - 1)) & 1) != 0;
-    }
+    /// Whether a point came to a bucket, or more than one.
+    bool IsMarked(std::uint64_t bucket) const { return _tallies[bucket] != Tally{}; }
+    bool IsShared(std::uint64_t bucket) const { return static_cast<unsigned>(_tallies[bucket]) > 1; }
 
 private:
-    static constexpr std::uint64_t WordBuckets = 32;
-
-    static std::uint64_t Round(std::uint64_t count) { return (count + WordBuckets - 1) / WordBuckets * WordBuckets; }
-
-    /// Not a word of marks in type, so that marking leaves it in a register.
-    std::uint32_t _count;
-    std::vector<std::uint64_t> _marks;
-    std::uint32_t _stirrer = Stirrers[0];
+    std::uint64_t _count;
+    Tally* _tallies = nullptr;
 };
 
-/// Marks the bucket of each point, and keeps in welded[i] the sign of its block and whether its neighbourhood stays
-/// in the block, until it is found alone; how many points came to a bucket that one had come to before.
-std::uint32_t MarkAll(const std::vector<VEKMathPoint>& points, const SieveGrid& grid, Buckets& buckets,
-                      std::vector<std::uint32_t>& welded) {
-    std::uint32_t crowded = 0;
-    for (std::uint32_t index = 0; index < points.size(); ++index) {
-        const Place place = grid.PlaceOf(points[index]);
-        const std::uint32_t sign = grid.SignOf(place);
-        crowded += buckets.Mark(buckets.BucketOf(sign));
-        welded[index] = sign << 1 | static_cast<std::uint32_t>(grid.IsWithin(place));
-    }
-    return crowded;
-}
-
-/// Whether no other point came to the bucket of a point nor, unless its neighbourhood stays in its block, to that of
-/// any other block that the neighbourhood reaches. Inlined in both its loops, which keeps the grid and the buckets
-/// in registers there.
-[[gnu::always_inline]] inline bool IsAlone(const VEKMathPoint& point, std::uint32_t kept, const SieveGrid& grid,
-                                           const Buckets& buckets) {
-    const std::uint32_t own = buckets.BucketOf(kept >> 1);
-    if (buckets.IsMarked(own, 2))
-        return false;
-    if ((kept & 1) != 0)
-        return true;
+/// Whether no point came to the bucket of any other block that the neighbourhood of a point reaches, in a round with
+/// a stirrer. Out of line: few points reach another block, and the loops that ask would lose registers to it.
+[[gnu::noinline]] bool IsAloneAcross(const VEKMathPoint& point, std::uint64_t own, const SieveGrid& grid,
+                                     const Buckets& buckets, std::uint32_t stirrer) {
     const int bits = grid.GetBits();
-    const auto [x, y, z] = grid.CutPlaceOf(point);
+    const auto [x, y, z] = grid.PlaceOf(point);
     for (std::int64_t i = (x - 1) >> bits; i <= (x + 1) >> bits; ++i)
         for (std::int64_t j = (y - 1) >> bits; j <= (y + 1) >> bits; ++j)
             for (std::int64_t k = (z - 1) >> bits; k <= (z + 1) >> bits; ++k)
-                if (const std::uint32_t bucket = buckets.BucketOf(SieveGrid::SignOf(i, j, k));
-                    bucket != own && buckets.IsMarked(bucket, 1))
+                if (const std::uint64_t bucket = buckets.BucketOf(SieveGrid::SignOf(i, j, k) * stirrer & SignBits);
+                    bucket != own && buckets.IsMarked(bucket))
                     return false;
     return true;
+}
+
+/// The first round, over all the points: marks the bucket of each, and keeps in welded[i] the sign of its block, with
+/// the bit that tells whether its neighbourhood reaches other blocks, until it is found alone. Those that reach are
+/// left to the next round, whose table holds far fewer points. Out of line, as is each round, so that its loops have
+/// the registers to themselves; the grid is a copy, which the stores into `welded` cannot change.
+[[gnu::noinline]] void SiftFirst(const std::vector<VEKMathPoint>& points, const SieveGrid grid,
+                                 std::vector<Tally>& tallies, std::vector<std::uint32_t>& welded,
+                                 std::vector<std::uint32_t>& left) {
+    const auto count = static_cast<std::uint32_t>(points.size());
+    const Buckets buckets(count, tallies);
+    std::uint32_t* const keep = welded.data();
+    for (std::uint32_t index = 0; index < count; ++index) {
+        const Place place = grid.PlaceOf(points[index]);
+        const std::uint32_t sign = grid.SignOf(place);
+        buckets.Mark(buckets.BucketOf(sign));
+        keep[index] = grid.IsWithin(place) ? sign : sign | Reaching;
+    }
+    left.reserve(count / 4);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (const std::uint32_t kept = keep[index]; kept < Reaching && !buckets.IsShared(buckets.BucketOf(kept)))
+            keep[index] = index;
+        else
+            left.push_back(index);
+    }
+}
+
+/// A later round, over the points left, with the signs stirred anew.
+[[gnu::noinline]] void SiftAgain(const std::vector<VEKMathPoint>& points, const SieveGrid& grid, std::uint32_t stirrer,
+                                 std::vector<Tally>& tallies, std::vector<std::uint32_t>& welded,
+                                 std::vector<std::uint32_t>& left) {
+    const Buckets buckets(left.size(), tallies);
+    std::uint32_t* const keep = welded.data();
+    const auto ownOf = [&](std::uint32_t index) { return buckets.BucketOf(keep[index] * stirrer & SignBits); };
+    for (const std::uint32_t index : left)
+        buckets.Mark(ownOf(index));
+    std::erase_if(left, [&](std::uint32_t index) {
+        const std::uint64_t own = ownOf(index);
+        if (buckets.IsShared(own) ||
+            (keep[index] >= Reaching && !IsAloneAcross(points[index], own, grid, buckets, stirrer)))
+            return false;
+        keep[index] = index;
+        return true;
+    });
 }
 
 } // namespace
@@ -193,30 +204,16 @@ bool SiftLonePoints(const std::vector<VEKMathPoint>& points, int weldBits, std::
     const std::optional<SieveGrid> grid = SieveGrid::For(weldBits);
     if (!grid)
         return false;
-    const auto count = static_cast<std::uint32_t>(points.size());
-    Buckets buckets(count);
-    if (MarkAll(points, *grid, buckets, welded) > count / 2)
+    std::vector<Tally> tallies;
+    SiftFirst(points, *grid, tallies, welded, left);
+    // When most points share a bucket or reach other blocks, as they do when the guess of the blocks is too wide,
+    // further rounds would cost more than they sift.
+    if (2 * left.size() > points.size())
         return false;
-    const auto isAlone = [&](std::uint32_t index) { return IsAlone(points[index], welded[index], *grid, buckets); };
-    left.reserve(count / 4);
-    for (std::uint32_t index = 0; index < count; ++index) {
-        if (isAlone(index))
-            welded[index] = index;
-        else
-            left.push_back(index);
-    }
-    // The points left are sifted again in a smaller table, with the signs stirred anew, while that pays.
-    for (std::size_t round = 1; round < Stirrers.size() && 2 * left.size() <= count; ++round) {
-        buckets.StartRound(round, left.size());
-        for (const std::uint32_t index : left)
-            buckets.Mark(buckets.BucketOf(welded[index] >> 1));
+    // The points left are sifted again in a smaller table while that pays.
+    for (const std::uint32_t stirrer : Stirrers) {
         const std::size_t before = left.size();
-        std::erase_if(left, [&](std::uint32_t index) {
-            if (!isAlone(index))
-                return false;
-            welded[index] = index;
-            return true;
-        });
+        SiftAgain(points, *grid, stirrer, tallies, welded, left);
         if (2 * left.size() > before)
             break;
     }
