@@ -27,31 +27,83 @@ VEKMathVector BendBetween(const Chord& before, const Chord& after) {
 
 using Bend = VEKMeshRows::Bend;
 
-/// The bends of a line of a grid's points, from the first at a step: each chord serves the bends at both its ends, and
-/// an end point bends as the point next to it.
-void BendLine(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first, std::size_t step, std::size_t count,
-              std::vector<Bend>& bends) {
-    if (count < 3)
+/// So many rows of a grid are tabulated together: a block's columns share their chords, all but the one that reaches
+/// into the next block.
+constexpr std::size_t BlockRows = 16;
+
+/// A double rounded to a float, as the table keeps it. GCC 12 at -O3 may round two neighbouring doubles to floats in
+/// one vector step and then go on with the doubles as though that were no change: a bend worked out for use at once
+/// is rounded a part at a time, out of the vectoriser's sight, so that it is the same whether or not it was tabulated.
+[[gnu::noinline]] float ToFloat(double value) {
+    return static_cast<float>(value);
+}
+
+/// A bend rounded to floats, for the table: only ever stored, and so rounded whatever the vectoriser makes of it.
+Bend ToStore(const VEKMathVector& bend) {
+    return {static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
+}
+
+/// The bends of a row of a grid's points: each chord serves the bends at both its ends, and an end point bends as the
+/// point next to it.
+void BendRow(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t row, Bend* bends) {
+    const std::size_t count = grid.columns;
+    const std::size_t first = row * count;
+    if (count < 3) {
+        std::fill_n(bends + first, count, Bend{});
         return;
-    const auto pointAt = [&](std::size_t index) -> const VEKMathPoint& {
-        return mesh.points[grid.firstPoint + first + index * step];
-    };
-    Chord before(pointAt(0), pointAt(1));
+    }
+    const VEKMathPoint* points = mesh.points.data() + grid.firstPoint + first;
+    Chord before(points[0], points[1]);
     for (std::size_t middle = 1; middle + 1 < count; ++middle) {
-        const Chord after(pointAt(middle), pointAt(middle + 1));
-        const VEKMathVector bend = BendBetween(before, after);
-        const Bend bent{static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
-        bends[first + middle * step] = bent;
+        const Chord after(points[middle], points[middle + 1]);
+        const Bend bent = ToStore(BendBetween(before, after));
+        bends[first + middle] = bent;
         if (middle == 1)
             bends[first] = bent;
         if (middle + 2 == count)
-            bends[first + (middle + 1) * step] = bent;
+            bends[first + middle + 1] = bent;
         before = after;
     }
 }
 
+/// The bends of the columns of a grid at its rows from one up to another, a row at a time: each chord serves the
+/// bends at both its ends, and the first and the last row bend as the row next to them.
+void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t firstRow, std::size_t lastRow, Bend* bends) {
+    const std::size_t count = grid.rows;
+    const std::size_t columns = grid.columns;
+    if (count < 3) {
+        std::fill(bends + firstRow * columns, bends + lastRow * columns, Bend{});
+        return;
+    }
+    const VEKMathPoint* points = mesh.points.data() + grid.firstPoint;
+    const auto rowAt = [&](std::size_t row) { return points + row * columns; };
+    std::size_t middle = std::clamp<std::size_t>(firstRow, 1, count - 2);
+    const std::size_t lastMiddle = std::clamp<std::size_t>(lastRow - 1, 1, count - 2);
+    std::vector<Chord> before;
+    before.reserve(columns);
+    for (std::size_t column = 0; column < columns; ++column)
+        before.emplace_back(rowAt(middle - 1)[column], rowAt(middle)[column]);
+    for (; middle <= lastMiddle; ++middle) {
+        // The middle's own row, and the end rows that bend as it does, where they lie in the block.
+        const bool own = middle >= firstRow && middle < lastRow;
+        const bool startsLine = middle == 1 && firstRow == 0;
+        const bool endsLine = middle + 2 == count && lastRow == count;
+        for (std::size_t column = 0; column < columns; ++column) {
+            const Chord after(rowAt(middle)[column], rowAt(middle + 1)[column]);
+            const Bend bent = ToStore(BendBetween(before[column], after));
+            if (own)
+                bends[middle * columns + column] = bent;
+            if (startsLine)
+                bends[column] = bent;
+            if (endsLine)
+                bends[(count - 1) * columns + column] = bent;
+            before[column] = after;
+        }
+    }
+}
+
 /// The bend of a line of a grid's points, at a step from point to point, at a point that is the index-th of the count
-/// on its line: as BendLine finds it.
+/// on its line: as BendRow and BendColumns find it.
 VEKMathVector BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
                      std::size_t index, std::size_t count) {
     if (count < 3)
@@ -60,8 +112,7 @@ VEKMathVector BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t p
     const VEKMathPoint& at = mesh.points[grid.firstPoint + middle];
     const VEKMathVector bend = BendBetween({mesh.points[grid.firstPoint + middle - step], at},
                                            {at, mesh.points[grid.firstPoint + middle + step]});
-    // Rounded as the table keeps it, so that an answer does not depend on whether the table is there.
-    return {static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
+    return {ToFloat(bend.x), ToFloat(bend.y), ToFloat(bend.z)};
 }
 
 /// Where the curve through two neighbouring points of a line lies beyond their chord, at a share of the way: the
@@ -118,19 +169,24 @@ VEKMeshRows::VEKMeshRows(std::vector<VEKMeshGrid> grids) {
         _grids.push_back({grid});
 }
 
-void VEKMeshRows::Tabulate(const VEKMesh& mesh) {
+void VEKMeshRows::Tabulate() {
     for (Rows& rows : _grids) {
-        if (!rows.along.empty())
+        if (rows.along)
             continue;
-        const VEKMeshGrid& grid = rows.grid;
-        const std::size_t points = std::size_t{grid.rows} * grid.columns;
-        rows.along.resize(points);
-        rows.across.resize(points);
-        for (std::size_t column = 0; column < grid.columns; ++column)
-            BendLine(mesh, grid, column, grid.columns, grid.rows, rows.along);
-        for (std::size_t row = 0; row < grid.rows; ++row)
-            BendLine(mesh, grid, row * grid.columns, 1, grid.columns, rows.across);
+        const std::size_t points = std::size_t{rows.grid.rows} * rows.grid.columns;
+        rows.along = std::make_unique_for_overwrite<Bend[]>(points);
+        rows.across = std::make_unique_for_overwrite<Bend[]>(points);
+        rows.filled.assign((rows.grid.rows + BlockRows - 1) / BlockRows, false);
     }
+}
+
+void VEKMeshRows::Rows::Fill(const VEKMesh& mesh, std::size_t block) {
+    filled[block] = true;
+    const std::size_t firstRow = block * BlockRows;
+    const std::size_t lastRow = std::min<std::size_t>(firstRow + BlockRows, grid.rows);
+    BendColumns(mesh, grid, firstRow, lastRow, along.get());
+    for (std::size_t row = firstRow; row < lastRow; ++row)
+        BendRow(mesh, grid, row, across.get());
 }
 
 std::optional<VEKMeshRows::Cell> VEKMeshRows::FindCell(const VEKMesh& mesh, std::size_t triangle) const {
@@ -146,7 +202,7 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     const std::optional<Cell> cell = FindCell(mesh, triangle);
     if (!cell)
         return {};
-    const Rows& rows = *cell->rows;
+    Rows& rows = *cell->rows;
     const std::size_t columns = rows.grid.columns;
     // The shares of the way to the next row and to the next column.
     double along = 0.0;
@@ -159,12 +215,17 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     const VEKMeshGrid& grid = rows.grid;
     const VEKMathPoint* points = mesh.points.data() + grid.firstPoint;
     const Patch patch{points, cell->corner, columns, along, across};
-    if (rows.along.empty())
+    if (!rows.along)
         return patch.GetBow(
             [&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
             [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
-    const auto fromTable = [](const std::vector<Bend>& table) {
-        return [data = table.data()](std::size_t point) {
+    // The cell's points lie in its row and the next.
+    const std::size_t row = cell->corner / columns;
+    for (const std::size_t block : {row / BlockRows, (row + 1) / BlockRows})
+        if (!rows.filled[block])
+            rows.Fill(mesh, block);
+    const auto fromTable = [](const std::unique_ptr<Bend[]>& table) {
+        return [data = table.get()](std::size_t point) {
             const auto& [x, y, z] = data[point];
             return VEKMathVector{x, y, z};
         };

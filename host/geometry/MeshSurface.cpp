@@ -289,7 +289,7 @@ private:
         std::unordered_set<std::uint64_t> edgesInPlane;
         // The tree sets up the rows, which a cut asks for its bends at very many places.
         const VEKBoxTree& tree = GetTree();
-        _rows.Tabulate(_mesh);
+        _rows.Tabulate();
         // The plane leaves most of the triangles visited wholly to one side, which is told before their own test.
         tree.ForEachPassing(passes, [&](std::size_t triangle) {
             if (const std::optional<Straddle> straddle = FindStraddle(triangle, plane); straddle && takes(triangle))

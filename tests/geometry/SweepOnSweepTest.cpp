@@ -197,6 +197,26 @@ TEST(SweepOnSweep, FinishedSweepAnswersFromItsRows) {
     }
 }
 
+TEST(SweepOnSweep, FinishedSweepAnswersAlikeWhateverWasAskedBefore) {
+    // Nearest points work out the few bends of rows and columns that they need, cuts keep them in a table as they go,
+    // a block of rows at a time. A bend is rounded alike either way, so that a nearest point is the same to the bit
+    // before and after cuts: in the middle and at the ends of a ring and of a quarter of one.
+    const std::vector<VEKMathPoint> points{{130, 5, 3}, {70, 70, 40}, {1, 100, -25}, {-95, -3, 21}, {99, 0.2, 19}};
+    const auto bits = [](const VEKSurfacePoint& place) {
+        return std::array{place.point.x, place.point.y, place.point.z, place.normal.x, place.normal.y, place.normal.z};
+    };
+    for (const double degrees : {360.0, 90.0}) {
+        SCOPED_TRACE(degrees);
+        const VEKSurface_var surface = VEKCreateMeshSurface(MeshOf(Solve(Pipe(Ring(Hoop, 0, degrees), Tube))));
+        std::vector<VEKSurfacePoint> first;
+        for (const VEKMathPoint& point : points)
+            first.push_back(surface->Project(point));
+        EXPECT_THAT(surface->Cut(VEKMathPlane({0, 0, 7}, VEKMathK)), testing::Not(testing::IsEmpty()));
+        for (std::size_t index = 0; index < points.size(); ++index)
+            EXPECT_EQ(bits(surface->Project(points[index])), bits(first[index]));
+    }
+}
+
 TEST(SweepOnSweep, PlaneThatNearlyGrazesAFinishedSweepCutsItsLoopClosely) {
     // Planes a hair inside the outer equator cut loops of 1 by 0.4 and 3 by 1.3 from a few triangles round a vertex,
     // where the normals lie almost along the plane's: what is left of them in the plane turns all the way round the
