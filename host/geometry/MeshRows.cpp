@@ -47,27 +47,24 @@ Bend ToStore(const VEKMathVector& bend) {
 /// point next to it.
 void BendRow(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t row, Bend* bends) {
     const std::size_t count = grid.columns;
-    const std::size_t first = row * count;
+    Bend* line = bends + row * count;
     if (count < 3) {
-        std::fill_n(bends + first, count, Bend{});
+        std::fill_n(line, count, Bend{});
         return;
     }
-    const VEKMathPoint* points = mesh.points.data() + grid.firstPoint + first;
+    const VEKMathPoint* points = mesh.points.data() + grid.firstPoint + row * count;
     Chord before(points[0], points[1]);
     for (std::size_t middle = 1; middle + 1 < count; ++middle) {
         const Chord after(points[middle], points[middle + 1]);
-        const Bend bent = ToStore(BendBetween(before, after));
-        bends[first + middle] = bent;
-        if (middle == 1)
-            bends[first] = bent;
-        if (middle + 2 == count)
-            bends[first + middle + 1] = bent;
+        line[middle] = ToStore(BendBetween(before, after));
         before = after;
     }
+    line[0] = line[1];
+    line[count - 1] = line[count - 2];
 }
 
 /// The bends of the columns of a grid at its rows from one up to another, a row at a time: each chord serves the
-/// bends at both its ends, and the first and the last row bend as the row next to them.
+/// bends at both its ends, and the first and the last row bend as the rows next to them.
 void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t firstRow, std::size_t lastRow, Bend* bends) {
     const std::size_t count = grid.rows;
     const std::size_t columns = grid.columns;
@@ -76,29 +73,28 @@ void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first
         return;
     }
     const VEKMathPoint* points = mesh.points.data() + grid.firstPoint;
-    const auto rowAt = [&](std::size_t row) { return points + row * columns; };
+    const auto rowOf = [&](std::size_t row) { return points + row * columns; };
     std::size_t middle = std::clamp<std::size_t>(firstRow, 1, count - 2);
     const std::size_t lastMiddle = std::clamp<std::size_t>(lastRow - 1, 1, count - 2);
     std::vector<Chord> before;
     before.reserve(columns);
     for (std::size_t column = 0; column < columns; ++column)
-        before.emplace_back(rowAt(middle - 1)[column], rowAt(middle)[column]);
+        before.emplace_back(rowOf(middle - 1)[column], rowOf(middle)[column]);
     for (; middle <= lastMiddle; ++middle) {
-        // The middle's own row, and the end rows that bend as it does, where they lie in the block.
+        // Into the middle's own row; or, where only an end row of the block bends as it does, into that.
         const bool own = middle >= firstRow && middle < lastRow;
-        const bool startsLine = middle == 1 && firstRow == 0;
-        const bool endsLine = middle + 2 == count && lastRow == count;
+        Bend* line = bends + (own ? middle : middle == 1 ? 0 : count - 1) * columns;
+        const VEKMathPoint* at = rowOf(middle);
+        const VEKMathPoint* next = rowOf(middle + 1);
         for (std::size_t column = 0; column < columns; ++column) {
-            const Chord after(rowAt(middle)[column], rowAt(middle + 1)[column]);
-            const Bend bent = ToStore(BendBetween(before[column], after));
-            if (own)
-                bends[middle * columns + column] = bent;
-            if (startsLine)
-                bends[column] = bent;
-            if (endsLine)
-                bends[(count - 1) * columns + column] = bent;
+            const Chord after(at[column], next[column]);
+            line[column] = ToStore(BendBetween(before[column], after));
             before[column] = after;
         }
+        if (own && middle == 1 && firstRow == 0)
+            std::copy_n(line, columns, bends);
+        if (own && middle + 2 == count && lastRow == count)
+            std::copy_n(line, columns, bends + (count - 1) * columns);
     }
 }
 
@@ -219,11 +215,13 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
         return patch.GetBow(
             [&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
             [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
-    // The cell's points lie in its row and the next.
+    // The cell's points lie in its row and the next, mostly in one block.
     const std::size_t row = cell->corner / columns;
-    for (const std::size_t block : {row / BlockRows, (row + 1) / BlockRows})
-        if (!rows.filled[block])
-            rows.Fill(mesh, block);
+    const std::size_t block = row / BlockRows;
+    if (!rows.filled[block])
+        rows.Fill(mesh, block);
+    if (row % BlockRows == BlockRows - 1 && !rows.filled[block + 1])
+        rows.Fill(mesh, block + 1);
     const auto fromTable = [](const std::unique_ptr<Bend[]>& table) {
         return [data = table.get()](std::size_t point) {
             const auto& [x, y, z] = data[point];
