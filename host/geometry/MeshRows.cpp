@@ -203,7 +203,8 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     // The shares of the way to the next row and to the next column.
     double along = 0.0;
     double across = 0.0;
-    for (std::size_t vertex = 0; vertex < 3; ++vertex) {
+    // The first vertex is the cell's corner, which adds to neither.
+    for (std::size_t vertex = 1; vertex < 3; ++vertex) {
         const std::uint32_t offset = mesh.triangles[triangle][vertex] - mesh.triangles[triangle][0];
         along += offset >= columns ? weights[vertex] : 0.0;
         across += offset == 1 || offset == columns + 1 ? weights[vertex] : 0.0;
