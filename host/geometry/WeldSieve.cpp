@@ -99,6 +99,8 @@ constexpr std::uint64_t MaxBuckets = std::uint64_t{1} << 31;
 /// and have their bits spread irregularly over the word, so that a difference in the low bits reaches the high ones.
 constexpr std::array<std::uint32_t, 2> Stirrers = {0x5BD1E995U, 0x27D4EB2DU};
 static_assert(std::ranges::all_of(Stirrers, [](std::uint32_t stirrer) { return stirrer % 2 == 1; }));
+/// The first round leaves the signs as they are.
+constexpr std::uint32_t Unstirred = 1;
 
 constexpr std::uint32_t SignBits = 0x7FFFFFFFU;
 /// The bit above a sign that tells that the neighbourhood of a point reaches other blocks.
@@ -154,9 +156,9 @@ private:
 }
 
 /// The first round, over all the points: marks the bucket of each, and keeps in welded[i] the sign of its block, with
-/// the bit that tells whether its neighbourhood reaches other blocks, until it is found alone. Those that reach are
-/// left to the next round, whose table holds far fewer points. Out of line, as is each round, so that its loops have
-/// the registers to themselves; the grid is a copy, which the stores into `welded` cannot change.
+/// the bit that tells whether its neighbourhood reaches other blocks, until it is found alone. Out of line, as is each
+/// round, so that its loops have the registers to themselves; the grid is a copy, which the stores into `welded`
+/// cannot change.
 [[gnu::noinline]] void SiftFirst(const std::vector<VEKMathPoint>& points, const SieveGrid grid,
                                  std::vector<Tally>& tallies, std::vector<std::uint32_t>& welded,
                                  std::vector<std::uint32_t>& left) {
@@ -171,7 +173,9 @@ private:
     }
     left.reserve(count / 4);
     for (std::uint32_t index = 0; index < count; ++index) {
-        if (const std::uint32_t kept = keep[index]; kept < Reaching && !buckets.IsShared(buckets.BucketOf(kept)))
+        const std::uint32_t kept = keep[index];
+        if (const std::uint64_t own = buckets.BucketOf(kept & SignBits);
+            !buckets.IsShared(own) && (kept < Reaching || IsAloneAcross(points[index], own, grid, buckets, Unstirred)))
             keep[index] = index;
         else
             left.push_back(index);
