@@ -19,20 +19,24 @@ constexpr std::size_t CrowdedBlocks = 16;
 constexpr int BitsLessWhenCrowded = 3;
 
 /// The points of an order filed by their blocks. Each point of a block links to the next, and the last back to the
-/// first. The cells are worked out again when needed rather than kept: fresh memory to keep them in costs more than
-/// the divisions.
+/// first. The cells are worked out once: the points may be filed afresh in narrower blocks, and the search asks for
+/// the cells of the points it meets.
 template <class Order>
 class BlockFiling {
 public:
     BlockFiling(const std::vector<VEKMathPoint>& points, const Order& order, int bits)
         : _points(points), _order(order), _bits(bits), _count(static_cast<std::uint32_t>(order.size())),
           _slots(_count - _count / 3), _next(_count), _inside(_count) {
+        _cells.reserve(_count);
+        for (std::uint32_t place = 0; place < _count; ++place)
+            _cells.push_back(CellOf(PointAt(place)));
         while (FileAll() > CrowdedBlocks * _count && _bits > 0)
             _bits = std::max(_bits - BitsLessWhenCrowded, 0);
     }
 
     std::uint32_t GetCount() const { return _count; }
     const VEKMathPoint& PointAt(std::uint32_t place) const { return _points[_order[place]]; }
+    const Cell& CellAt(std::uint32_t place) const { return _cells[place]; }
     Cell BlockOf(const Cell& cell) const { return VEKWelding::BlockOf(cell, _bits); }
     /// Whether the neighbourhood of the point at a place stays in its block.
     bool IsInside(std::uint32_t place) const { return _inside[place] == Side::Inside; }
@@ -53,7 +57,7 @@ private:
         const auto tag = static_cast<std::uint16_t>(hash);
         std::size_t index = _slots.GetHome(hash);
         while (_table[index].last != None &&
-               (_table[index].tag != tag || !IsSame(BlockOf(CellOf(PointAt(_table[index].last))), block)))
+               (_table[index].tag != tag || !IsSame(BlockOf(_cells[_table[index].last]), block)))
             index = _slots.GetNext(index);
         return index;
     }
@@ -62,20 +66,14 @@ private:
     std::uint64_t FileAll() {
         _table.assign(_slots.GetCount(), {});
         std::uint64_t crowding = 0;
-        // The slots of the next few points are fetched while one is filed.
+        // The slot of a point a few places on is fetched while one is filed.
         constexpr std::size_t Ahead = 8;
-        std::array<Cell, Ahead> coming{};
-        for (std::uint32_t place = 0; place < Ahead && place < _count; ++place)
-            coming[place] = CellOf(PointAt(place));
         for (std::uint32_t place = 0; place < _count; ++place) {
-            Cell& cell = coming[place % Ahead];
+            const Cell& cell = _cells[place];
             _inside[place] = VEKWelding::IsInside(cell, _bits) ? Side::Inside : Side::Reaching;
-            const Cell block = BlockOf(cell);
-            if (place + Ahead < _count) {
-                cell = CellOf(PointAt(place + Ahead));
-                __builtin_prefetch(&_table[_slots.GetHome(HashOf(BlockOf(cell)))]);
-            }
-            crowding += 2 * std::uint64_t{File(place, block)} + 1;
+            if (place + Ahead < _count)
+                __builtin_prefetch(&_table[_slots.GetHome(HashOf(BlockOf(_cells[place + Ahead])))]);
+            crowding += 2 * std::uint64_t{File(place, BlockOf(cell))} + 1;
         }
         return crowding;
     }
@@ -103,6 +101,7 @@ private:
     /// Four slots for every three points, so that the table stays small enough to be cleared quickly.
     VEKHashSlots _slots;
     std::vector<Slot> _table;
+    std::vector<Cell> _cells;
     std::vector<std::uint32_t> _next;
     /// Whether each point's neighbourhood stays in its block; a type of its own rather than a byte, which the compiler
     /// would have to take for any member of the filing.
@@ -116,12 +115,12 @@ class Neighbourhood {
 public:
     explicit Neighbourhood(const VEKMathPoint& point) : _point(point) {}
 
-    bool Takes(const VEKMathPoint& other) {
+    bool Takes(const VEKMathPoint& other, const Cell& cell) {
         if (!(other.DistanceTo(_point) < VEKResolution))
             return false;
         if (!_reached)
             Reach();
-        return Holds(_low, _high, CellOf(other));
+        return Holds(_low, _high, cell);
     }
 
     /// The cells that the neighbourhood reaches, from the lowest to the highest.
@@ -176,7 +175,7 @@ void WeldInOrder(const std::vector<VEKMathPoint>& points, const Order& order, in
         taken[place] = place;
         Neighbourhood neighbourhood(filing.PointAt(place));
         const auto take = [&](std::uint32_t other) {
-            if (taken[other] == Untaken && neighbourhood.Takes(filing.PointAt(other)))
+            if (taken[other] == Untaken && neighbourhood.Takes(filing.PointAt(other), filing.CellAt(other)))
                 taken[other] = place;
         };
         // All the points before this one are taken, so only those after it in its block are looked at.
