@@ -210,8 +210,8 @@ bool SiftLonePoints(const std::vector<VEKMathPoint>& points, int weldBits, std::
         return false;
     std::vector<Tally> tallies;
     SiftFirst(points, *grid, tallies, welded, left);
-    // When most points share a bucket or reach other blocks, as they do when the guess of the blocks is too wide,
-    // further rounds would cost more than they sift.
+    // When most points are left, as they are when points in no order crowd blocks guessed too wide, further rounds
+    // would not pay, and the weld takes all the points as they come.
     if (2 * left.size() > points.size())
         return false;
     // The points left are sifted again in a smaller table while that pays.
