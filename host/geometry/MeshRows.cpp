@@ -186,8 +186,11 @@ void VEKMeshRows::Rows::Fill(const VEKMesh& mesh, std::size_t block) {
 }
 
 std::optional<VEKMeshRows::Cell> VEKMeshRows::FindCell(const VEKMesh& mesh, std::size_t triangle) const {
+    // Most sweeps are made of one grid.
     const auto after =
-        std::ranges::upper_bound(_grids, triangle, {}, [](const Rows& rows) { return rows.grid.firstTriangle; });
+        _grids.size() == 1
+            ? _grids.begin() + (triangle >= _grids.front().grid.firstTriangle)
+            : std::ranges::upper_bound(_grids, triangle, {}, [](const Rows& rows) { return rows.grid.firstTriangle; });
     if (after == _grids.begin() || triangle >= std::prev(after)->grid.lastTriangle)
         return std::nullopt;
     return Cell{&*std::prev(after), mesh.triangles[triangle][0] - std::prev(after)->grid.firstPoint};
