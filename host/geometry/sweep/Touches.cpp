@@ -130,34 +130,45 @@ Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, cons
     _reach = std::sqrt(squareReach);
 }
 
+namespace {
+
+/// Takes in the zero of a function on the stretch between two points, where it has the values given: a new touch, or
+/// one already found there. The sign on the near side of the points at zero that a scan is passing, or 0, goes on
+/// from stretch to stretch. Out of line, since few stretches have a zero: the scan's loop keeps its registers.
+template <class Function>
+[[gnu::noinline]] void TakeZero(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double start, double next,
+                                const Function& function, std::vector<Touch>& zeros, int& signBefore) {
+    const bool startsAtZero = std::abs(start) < MinSeparation;
+    const bool endsAtZero = std::abs(next) < MinSeparation;
+    const Stretch stretch(from, to);
+    const auto along = [&](double share) { return function(stretch.At(share)); };
+    const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
+    const VEKSurfacePoint zero = stretch.At(share);
+    const Touch* twin = FindNearest(zeros, zero.point);
+    if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution) {
+        zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
+        twin = &zeros.back();
+    }
+    if (endsAtZero)
+        signBefore = SignOf(start);
+    else if (startsAtZero && std::exchange(signBefore, 0) == SignOf(next))
+        zeros[twin - zeros.data()].grazing = true;
+}
+
+} // namespace
+
 template <class Function>
 void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
                         const Function& function, std::vector<Touch>& zeros) const {
     double value = function(trace[first]);
-    // The sign on the near side of the points at zero that the scan is passing, or 0.
     int signBefore = 0;
     for (std::size_t index = first + 1; index <= last; ++index) {
-        const VEKSurfacePoint& from = trace[index - 1];
-        const VEKSurfacePoint& to = trace[index];
-        const double next = function(to);
+        const double next = function(trace[index]);
         const double start = std::exchange(value, next);
         const bool startsAtZero = std::abs(start) < MinSeparation;
         const bool endsAtZero = std::abs(next) < MinSeparation;
-        if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
-            continue;
-        const Stretch stretch(from, to);
-        const auto along = [&](double share) { return function(stretch.At(share)); };
-        const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
-        const VEKSurfacePoint zero = stretch.At(share);
-        const Touch* twin = FindNearest(zeros, zero.point);
-        if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution) {
-            zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
-            twin = &zeros.back();
-        }
-        if (endsAtZero)
-            signBefore = SignOf(start);
-        else if (startsAtZero && std::exchange(signBefore, 0) == SignOf(next))
-            zeros[twin - zeros.data()].grazing = true;
+        if (startsAtZero != endsAtZero || (!startsAtZero && !(start * next > 0.0)))
+            TakeZero(trace[index - 1], trace[index], start, next, function, zeros, signBefore);
     }
 }
 
