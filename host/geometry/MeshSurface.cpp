@@ -396,8 +396,6 @@ private:
     /// plane, the place moves along the side until it is back in it: between the side's corners, which lie on either
     /// side of the plane and have no bow, the steps of the chord's slope keep to the stretch known to hold the place.
     VEKSurfacePoint PlaceOf(const End& end, const VEKMathPlane& plane) const {
-        // A side that lies nearly in the plane takes a few halvings to get there.
-        constexpr int MaxSteps = 20;
         const Triangle& triangle = _mesh.triangles[end.triangle];
         if (end.atCorner)
             return PlaceAt(triangle, OnSide(end.side, 0.0));
@@ -405,16 +403,33 @@ private:
         const std::uint32_t to = triangle[(end.side + 1) % 3];
         const VEKMathVector chord = _mesh.points[to] - _mesh.points[from];
         const double slope = plane.GetNormal().Dot(chord);
-        const auto heightAt = [&](double share, const VEKMathVector& bow) {
-            return (share - end.share) * slope + plane.GetNormal().Dot(bow);
-        };
+        double share = end.share;
+        VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
+        // Mostly the bow leaves the place in the plane.
+        if (std::abs(HeightOf(end, plane, slope, share, bow)) > Hair)
+            SeekInPlane(end, plane, slope, share, bow);
+        return {_mesh.points[from] + chord * share + bow,
+                VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};
+    }
+
+    /// How far a place at a share of the way along an end's side, bowed, lies beyond the plane, where the side rises at
+    /// a slope.
+    static double HeightOf(const End& end, const VEKMathPlane& plane, double slope, double share,
+                           const VEKMathVector& bow) {
+        return (share - end.share) * slope + plane.GetNormal().Dot(bow);
+    }
+
+    /// Moves a place along its side until it is back in the plane, with its bow there. Out of line, since few places
+    /// need it, so that a cut keeps its registers.
+    [[gnu::noinline]] void SeekInPlane(const End& end, const VEKMathPlane& plane, double slope, double& share,
+                                       VEKMathVector& bow) const {
+        // A side that lies nearly in the plane takes a few halvings to get there.
+        constexpr int MaxSteps = 20;
         // The shares below and above the plane.
         double below = slope > 0.0 ? 0.0 : 1.0;
         double above = 1.0 - below;
-        double share = end.share;
-        VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
         for (int step = 0; step < MaxSteps; ++step) {
-            const double height = heightAt(share, bow);
+            const double height = HeightOf(end, plane, slope, share, bow);
             if (std::abs(height) <= Hair)
                 break;
             (height < 0.0 ? below : above) = share;
@@ -422,8 +437,6 @@ private:
             share = (next - below) * (next - above) < 0.0 ? next : (below + above) / 2.0;
             bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
         }
-        return {_mesh.points[from] + chord * share + bow,
-                VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};
     }
 
     /// Whether the normals of two places, as they lie in the plane, turn further from one to the other than the most.
