@@ -4,6 +4,8 @@
 #include "geometry/HashSlots.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -14,7 +16,7 @@ std::vector<std::uint32_t> FindPartners(const std::vector<std::uint64_t>& ends) 
     // A table of the ends still waiting for a partner finds it without sorting.
     const VEKHashSlots slots(ends.size());
     // A slot's mark is naught while it is free, one while no end waits in it, and two more than the end that waits;
-    // the table starts as zeros, cleared at once.
+    // the table starts as zeros, cleared at once: in one fill, where a vector would copy a cleared slot to each.
     constexpr std::uint32_t Free = 0;
     constexpr std::uint32_t Met = 1;
     constexpr std::uint32_t Waiting = 2;
@@ -22,7 +24,8 @@ std::vector<std::uint32_t> FindPartners(const std::vector<std::uint64_t>& ends) 
         std::uint64_t key;
         std::uint32_t mark;
     };
-    std::vector<Slot> table(slots.GetCount());
+    const auto table = std::make_unique_for_overwrite<Slot[]>(slots.GetCount());
+    std::memset(table.get(), 0, slots.GetCount() * sizeof(Slot));
     std::vector<std::uint32_t> partners(ends.size(), None);
     for (std::uint32_t end = 0; end < ends.size(); ++end) {
         std::size_t index = slots.GetHome(ends[end]);
