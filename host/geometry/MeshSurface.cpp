@@ -512,16 +512,18 @@ private:
     /// Nothing where two of the triangle's vertices are welded into one, or where all lie to one side of the plane.
     std::optional<Straddle> FindStraddle(std::size_t index, const VEKMathPlane& plane) const {
         const Triangle vertices = GetWeldedTriangle(index);
+        std::array<double, 3> heights{};
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            heights[corner] = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
+        // Most triangles lie wholly to one side, which is told before the heights are rounded to the plane.
+        const auto above = [&](double height) { return height > VEKResolution; };
+        const auto below = [&](double height) { return height < -VEKResolution; };
+        if (std::ranges::all_of(heights, above) || std::ranges::all_of(heights, below))
+            return std::nullopt;
         if (vertices[0] == vertices[1] || vertices[1] == vertices[2] || vertices[2] == vertices[0])
             return std::nullopt;
-        std::array<double, 3> heights{};
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            const double height = plane.SignedDistanceTo(_mesh.points[vertices[corner]]);
-            heights[corner] = std::abs(height) <= VEKResolution ? 0.0 : height;
-        }
-        if ((heights[0] > 0.0 && heights[1] > 0.0 && heights[2] > 0.0) ||
-            (heights[0] < 0.0 && heights[1] < 0.0 && heights[2] < 0.0))
-            return std::nullopt;
+        for (double& height : heights)
+            height = std::abs(height) <= VEKResolution ? 0.0 : height;
         return Straddle{vertices, heights};
     }
 
