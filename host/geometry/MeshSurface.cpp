@@ -502,6 +502,9 @@ private:
         return a.atCorner == b.atCorner && vertices(a) == vertices(b);
     }
 
+    /// The corner after each of a triangle's, and so the side after each.
+    static constexpr std::array<std::size_t, 3> Next{1, 2, 0};
+
     /// A triangle over the welded vertices that a plane may cut, with their heights over it. Vertices within the
     /// resolution are taken to be in the plane.
     struct Straddle {
@@ -531,11 +534,28 @@ private:
     /// those that the traces keep.
     bool CutTriangle(std::size_t index, const Straddle& straddle, std::unordered_set<std::uint64_t>& edgesInPlane,
                      std::vector<std::uint64_t>& keys, std::vector<End>& ends) const {
-        constexpr std::array<std::size_t, 3> Next{1, 2, 0};
         const auto& [vertices, heights] = straddle;
         // The sides whose ends there are, and whether each is at the side's first corner or across the side.
         std::array<std::size_t, 2> sides{};
         std::array<bool, 2> atCorner{};
+        const bool inPlane = heights[0] == 0.0 || heights[1] == 0.0 || heights[2] == 0.0;
+        if (inPlane ? !FindEndsInPlane(straddle, edgesInPlane, sides, atCorner) : !FindCrossedSides(heights, sides))
+            return false;
+        for (std::size_t end = 0; end < 2; ++end) {
+            const std::size_t side = sides[end];
+            const std::size_t next = Next[side];
+            keys.push_back(VEKEdgeKey(vertices[side], vertices[atCorner[end] ? side : next]));
+            const double share = atCorner[end] ? 0.0 : heights[side] / (heights[side] - heights[next]);
+            ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end], share});
+        }
+        return true;
+    }
+
+    /// The sides of a triangle with a vertex in the plane that its segment ends on, with whether each end is at the
+    /// side's first corner; false where it makes no segment, or where it has an edge in the plane that another gave.
+    static bool FindEndsInPlane(const Straddle& straddle, std::unordered_set<std::uint64_t>& edgesInPlane,
+                                std::array<std::size_t, 2>& sides, std::array<bool, 2>& atCorner) {
+        const auto& [vertices, heights] = straddle;
         std::size_t count = 0;
         for (std::size_t side = 0; side < 3; ++side) {
             const std::size_t next = Next[side];
@@ -550,15 +570,18 @@ private:
                 atCorner[count++] = corner;
             }
         }
-        if (count != 2)
+        return count == 2;
+    }
+
+    /// The two sides whose vertices' heights, none of them naught, change sign; false where fewer do. Round a triangle
+    /// the sign changes an even number of times, and most cut triangles have no vertex in the plane.
+    static bool FindCrossedSides(const std::array<double, 3>& heights, std::array<std::size_t, 2>& sides) {
+        const bool first = heights[0] * heights[1] < 0.0;
+        const bool second = heights[1] * heights[2] < 0.0;
+        const bool third = heights[2] * heights[0] < 0.0;
+        if (int{first} + int{second} + int{third} != 2)
             return false;
-        for (std::size_t end = 0; end < 2; ++end) {
-            const std::size_t side = sides[end];
-            const std::size_t next = Next[side];
-            keys.push_back(VEKEdgeKey(vertices[side], vertices[atCorner[end] ? side : next]));
-            const double share = atCorner[end] ? 0.0 : heights[side] / (heights[side] - heights[next]);
-            ends.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(side), atCorner[end], share});
-        }
+        sides = {first ? 0U : 1U, third ? 2U : 1U};
         return true;
     }
 
