@@ -11,6 +11,7 @@
 #include <cstring>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -96,8 +97,7 @@ public:
 
     std::vector<VEKSurfaceTrace> Cut(const VEKMathPlane& plane) const override {
         return CutWhere(
-            _wholeCutSize, plane,
-            [meets = VEKBoxTree::MeetingTest(plane)](const VEKMathBox& node, double) { return meets(node); },
+            plane, [meets = VEKBoxTree::MeetingTest(plane)](const VEKMathBox& node, double) { return meets(node); },
             [](std::size_t) { return true; });
     }
 
@@ -113,8 +113,7 @@ public:
         };
         const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
         return CutWhere(
-            _partCutSize, plane,
-            [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
+            plane, [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
             [&](std::size_t triangle) {
                 const VEKMathBox each = GetBox(triangle);
                 return isNear(each, each.GetLargestSide());
@@ -277,15 +276,15 @@ private:
 
     /// The traces through the triangles of the leaves that pass a test of their boxes and that pass a test of their
     /// own.
-    /// A walk cuts the surface again and again by planes that lie close together, so the ends are reserved as many as
-    /// the last cut of the kind had.
+    /// A walk cuts the surface again and again by planes that lie close together, so the ends are gathered in the
+    /// buffers of the cut before, which are taken over for the cut and handed back after it: a cut made while another
+    /// is under way finds none and makes its own.
     template <class NodeTest, class TriangleTest>
-    std::vector<VEKSurfaceTrace> CutWhere(std::size_t& lastSize, const VEKMathPlane& plane, NodeTest passes,
-                                          TriangleTest takes) const {
-        std::vector<std::uint64_t> keys;
-        std::vector<End> ends;
-        keys.reserve(lastSize);
-        ends.reserve(lastSize);
+    std::vector<VEKSurfaceTrace> CutWhere(const VEKMathPlane& plane, NodeTest passes, TriangleTest takes) const {
+        CutBuffers buffers = std::exchange(_cutBuffers, {});
+        auto& [keys, ends] = buffers;
+        keys.clear();
+        ends.clear();
         std::unordered_set<std::uint64_t> edgesInPlane;
         // The tree sets up the rows, which a cut asks for its bends at very many places.
         const VEKBoxTree& tree = GetTree();
@@ -296,7 +295,6 @@ private:
                 CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         });
 
-        lastSize = keys.size();
         std::vector<VEKSurfaceTrace> traces;
         for (const VEKChain& chain : VEKChainLinks(keys)) {
             VEKSurfaceTrace trace;
@@ -322,6 +320,7 @@ private:
                 traces.push_back(std::move(trace));
         }
         VEKPutInOrder(traces);
+        _cutBuffers = std::move(buffers);
         return traces;
     }
 
@@ -390,6 +389,12 @@ private:
         std::uint32_t side = 0;
         bool atCorner = false;
         double share = 0.0;
+    };
+
+    /// The keys of the ends of a cut's segments, and the ends.
+    struct CutBuffers {
+        std::vector<std::uint64_t> keys;
+        std::vector<End> ends;
     };
 
     /// On the curves of the rows and columns over the side, with the normals blended along it. Where the bow leaves the
@@ -626,8 +631,7 @@ private:
     /// The grids that the tree files triangles under.
     mutable VEKMeshRows _rows;
     mutable std::vector<std::uint32_t> _welded;
-    mutable std::size_t _wholeCutSize = 0;
-    mutable std::size_t _partCutSize = 0;
+    mutable CutBuffers _cutBuffers;
     mutable std::size_t _lastMeeting = SIZE_MAX;
     mutable std::optional<std::vector<VEKWire_var>> _boundary;
 };
