@@ -5,14 +5,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace {
 
 constexpr std::uint32_t None = UINT32_MAX;
 
-/// For each end, the end that it meets, or None.
-std::vector<std::uint32_t> FindPartners(const std::vector<std::uint64_t>& ends) {
+} // namespace
+
+void VEKChainLinker::FindPartners(const std::vector<std::uint64_t>& ends) {
     // A table of the ends still waiting for a partner finds it without sorting.
     const VEKHashSlots slots(ends.size());
     // A slot's mark is naught while it is free, one while no end waits in it, and two more than the end that waits;
@@ -20,56 +20,53 @@ std::vector<std::uint32_t> FindPartners(const std::vector<std::uint64_t>& ends) 
     constexpr std::uint32_t Free = 0;
     constexpr std::uint32_t Met = 1;
     constexpr std::uint32_t Waiting = 2;
-    struct Slot {
-        std::uint64_t key;
-        std::uint32_t mark;
-    };
-    const auto table = std::make_unique_for_overwrite<Slot[]>(slots.GetCount());
-    std::memset(table.get(), 0, slots.GetCount() * sizeof(Slot));
-    std::vector<std::uint32_t> partners(ends.size(), None);
+    _table.resize(slots.GetCount());
+    std::memset(_table.data(), 0, _table.size() * sizeof(Slot));
+    _partners.assign(ends.size(), None);
     for (std::uint32_t end = 0; end < ends.size(); ++end) {
         std::size_t index = slots.GetHome(ends[end]);
-        while (table[index].mark != Free && table[index].key != ends[end])
+        while (_table[index].mark != Free && _table[index].key != ends[end])
             index = slots.GetNext(index);
-        Slot& slot = table[index];
+        Slot& slot = _table[index];
         slot.key = ends[end];
         if (slot.mark < Waiting) {
             slot.mark = end + Waiting;
         } else {
             const std::uint32_t waiting = slot.mark - Waiting;
-            partners[waiting] = end;
-            partners[end] = waiting;
+            _partners[waiting] = end;
+            _partners[end] = waiting;
             slot.mark = Met;
         }
     }
-    return partners;
 }
 
-} // namespace
-
-std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
-    const std::vector<std::uint32_t> partners = FindPartners(ends);
-    // Each open chain has two loose ends, and most cuts have no loops.
-    std::vector<VEKChain> chains;
-    chains.reserve(static_cast<std::size_t>(std::ranges::count(partners, None)) / 2 + 1);
-    std::vector<std::uint8_t> taken(ends.size() / 2);
-    // Each chain is gathered in one buffer and then copied out at its length.
-    std::vector<std::size_t> entries;
-    entries.reserve(ends.size() / 2);
+std::span<const VEKChain> VEKChainLinker::Link(const std::vector<std::uint64_t>& ends) {
+    FindPartners(ends);
+    _taken.assign(ends.size() / 2, 0);
+    std::size_t count = 0;
     // Open chains go first, from their loose ends; what is left then are loops, unless the open chains took all.
-    std::size_t left = taken.size();
+    std::size_t left = _taken.size();
     for (const bool closed : {false, true}) {
         for (std::size_t start = 0; start < ends.size() && left > 0; ++start) {
-            if (taken[start / 2] || (partners[start] != None) != closed)
+            if (_taken[start / 2] || (_partners[start] != None) != closed)
                 continue;
-            entries.clear();
-            for (std::size_t end = start; end != None && !taken[end / 2]; end = partners[end ^ 1]) {
-                taken[end / 2] = 1;
-                entries.push_back(end);
+            if (count == _chains.size())
+                _chains.emplace_back();
+            VEKChain& chain = _chains[count++];
+            chain.entries.clear();
+            chain.closed = closed;
+            for (std::size_t end = start; end != None && !_taken[end / 2]; end = _partners[end ^ 1]) {
+                _taken[end / 2] = 1;
+                chain.entries.push_back(end);
             }
-            left -= entries.size();
-            chains.push_back({entries, closed});
+            left -= chain.entries.size();
         }
     }
-    return chains;
+    return {_chains.data(), count};
+}
+
+std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends) {
+    VEKChainLinker linker;
+    const std::span<const VEKChain> chains = linker.Link(ends);
+    return {chains.begin(), chains.end()};
 }

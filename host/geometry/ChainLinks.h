@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 /// One number for two vertices, whichever comes first.
@@ -21,3 +22,26 @@ struct VEKChain {
 /// in the order of the ends, and a third with that key starts again. The open chains come first, each from its loose
 /// end that comes first; then the loops, each from its first end.
 std::vector<VEKChain> VEKChainLinks(const std::vector<std::uint64_t>& ends);
+
+/// Chains as VEKChainLinks does, again and again, in buffers that it keeps from one time to the next: a walk's cuts
+/// chain a few dozen links thousands of times.
+class VEKChainLinker {
+public:
+    /// The chains stay as they are until the next call.
+    std::span<const VEKChain> Link(const std::vector<std::uint64_t>& ends);
+
+private:
+    /// For each end, the end that it meets, or none.
+    void FindPartners(const std::vector<std::uint64_t>& ends);
+
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t mark;
+    };
+    std::vector<Slot> _table;
+    std::vector<std::uint32_t> _partners;
+    /// Of each link, whether a chain has it.
+    std::vector<std::uint8_t> _taken;
+    /// The chains made so far, of which the last call's come first; the others keep their buffers for later calls.
+    std::vector<VEKChain> _chains;
+};

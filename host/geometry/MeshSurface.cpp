@@ -282,7 +282,7 @@ private:
     template <class NodeTest, class TriangleTest>
     std::vector<VEKSurfaceTrace> CutWhere(const VEKMathPlane& plane, NodeTest passes, TriangleTest takes) const {
         CutBuffers buffers = std::exchange(_cutBuffers, {});
-        auto& [keys, ends] = buffers;
+        auto& [keys, ends, linker] = buffers;
         keys.clear();
         ends.clear();
         std::unordered_set<std::uint64_t> edgesInPlane;
@@ -296,7 +296,7 @@ private:
         });
 
         std::vector<VEKSurfaceTrace> traces;
-        for (const VEKChain& chain : VEKChainLinks(keys)) {
+        for (const VEKChain& chain : linker.Link(keys)) {
             VEKSurfaceTrace trace;
             trace.points.reserve(chain.entries.size() + 1);
             // Each link starts where the one before it ends. The start is placed only where the two triangles have
@@ -391,10 +391,11 @@ private:
         double share = 0.0;
     };
 
-    /// The keys of the ends of a cut's segments, and the ends.
+    /// The keys of the ends of a cut's segments, the ends, and the chaining of them.
     struct CutBuffers {
         std::vector<std::uint64_t> keys;
         std::vector<End> ends;
+        VEKChainLinker linker;
     };
 
     /// On the curves of the rows and columns over the side, with the normals blended along it. Where the bow leaves the
