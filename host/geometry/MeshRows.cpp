@@ -31,14 +31,11 @@ using Bend = VEKMeshRows::Bend;
 /// into the next block.
 constexpr std::size_t BlockRows = 16;
 
-/// A double rounded to a float, as the table keeps it. GCC 12 at -O3 may round two neighbouring doubles to floats in
-/// one vector step and then go on with the doubles as though that were no change: a bend worked out for use at once
-/// is rounded a part at a time, out of the vectoriser's sight, so that it is the same whether or not it was tabulated.
-[[gnu::noinline]] float ToFloat(double value) {
-    return static_cast<float>(value);
-}
+/// The bits of a word of the table that tells which bends are kept.
+constexpr std::size_t WordBits = 64;
 
-/// A bend rounded to floats, for the table: only ever stored, and so rounded whatever the vectoriser makes of it.
+/// A bend rounded to floats, to be stored: every bend is read from where it is stored, and so rounded alike however it
+/// was worked out.
 Bend ToStore(const VEKMathVector& bend) {
     return {static_cast<float>(bend.x), static_cast<float>(bend.y), static_cast<float>(bend.z)};
 }
@@ -99,16 +96,21 @@ void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first
 }
 
 /// The bend of a line of a grid's points, at a step from point to point, at a point that is the index-th of the count
-/// on its line: as BendRow and BendColumns find it.
-VEKMathVector BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
-                     std::size_t index, std::size_t count) {
+/// on its line: as BendRow and BendColumns find it. Out of line, so that the caller gets the floats: GCC 12 at -O3 may
+/// round two neighbouring doubles to floats in one vector step and then go on with the doubles as though that were no
+/// change.
+[[gnu::noinline]] Bend BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
+                              std::size_t index, std::size_t count) {
     if (count < 3)
         return {};
     const std::size_t middle = index == 0 ? point + step : index + 1 == count ? point - step : point;
     const VEKMathPoint& at = mesh.points[grid.firstPoint + middle];
-    const VEKMathVector bend = BendBetween({mesh.points[grid.firstPoint + middle - step], at},
-                                           {at, mesh.points[grid.firstPoint + middle + step]});
-    return {ToFloat(bend.x), ToFloat(bend.y), ToFloat(bend.z)};
+    return ToStore(BendBetween({mesh.points[grid.firstPoint + middle - step], at},
+                               {at, mesh.points[grid.firstPoint + middle + step]}));
+}
+
+VEKMathVector ToVector(const Bend& bend) {
+    return {bend[0], bend[1], bend[2]};
 }
 
 /// Where the curve through two neighbouring points of a line lies beyond their chord, at a share of the way: the
@@ -167,13 +169,33 @@ VEKMeshRows::VEKMeshRows(std::vector<VEKMeshGrid> grids) {
 
 void VEKMeshRows::Tabulate() {
     for (Rows& rows : _grids) {
-        if (rows.along)
+        if (!rows.filled.empty())
             continue;
-        const std::size_t points = std::size_t{rows.grid.rows} * rows.grid.columns;
-        rows.along = std::make_unique_for_overwrite<Bend[]>(points);
-        rows.across = std::make_unique_for_overwrite<Bend[]>(points);
+        rows.Allocate();
         rows.filled.assign((rows.grid.rows + BlockRows - 1) / BlockRows, false);
     }
+}
+
+void VEKMeshRows::Rows::Allocate() {
+    if (along)
+        return;
+    const std::size_t points = std::size_t{grid.rows} * grid.columns;
+    along = std::make_unique_for_overwrite<Bend[]>(points);
+    across = std::make_unique_for_overwrite<Bend[]>(points);
+    kept.assign((2 * points + WordBits - 1) / WordBits, 0);
+}
+
+VEKMathVector VEKMeshRows::Rows::GetKept(const VEKMesh& mesh, std::size_t point, bool column) {
+    const std::size_t index = 2 * point + (column ? 0 : 1);
+    std::uint64_t& word = kept[index / WordBits];
+    const std::uint64_t bit = std::uint64_t{1} << index % WordBits;
+    Bend& bend = column ? along[point] : across[point];
+    if (!(word & bit)) {
+        bend = column ? BendAt(mesh, grid, point, grid.columns, point / grid.columns, grid.rows)
+                      : BendAt(mesh, grid, point, 1, point % grid.columns, grid.columns);
+        word |= bit;
+    }
+    return ToVector(bend);
 }
 
 void VEKMeshRows::Rows::Fill(const VEKMesh& mesh, std::size_t block) {
@@ -215,10 +237,11 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     const VEKMeshGrid& grid = rows.grid;
     const VEKMathPoint* points = mesh.points.data() + grid.firstPoint;
     const Patch patch{points, cell->corner, columns, along, across};
-    if (!rows.along)
-        return patch.GetBow(
-            [&](std::size_t point) { return BendAt(mesh, grid, point, columns, point / columns, grid.rows); },
-            [&](std::size_t point) { return BendAt(mesh, grid, point, 1, point % columns, columns); });
+    if (rows.filled.empty()) {
+        rows.Allocate();
+        return patch.GetBow([&](std::size_t point) { return rows.GetKept(mesh, point, true); },
+                            [&](std::size_t point) { return rows.GetKept(mesh, point, false); });
+    }
     // The cell's points lie in its row and the next, mostly in one block.
     const std::size_t row = cell->corner / columns;
     const std::size_t block = row / BlockRows;
@@ -227,10 +250,7 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     if (row % BlockRows == BlockRows - 1 && !rows.filled[block + 1])
         rows.Fill(mesh, block + 1);
     const auto fromTable = [](const std::unique_ptr<Bend[]>& table) {
-        return [data = table.get()](std::size_t point) {
-            const auto& [x, y, z] = data[point];
-            return VEKMathVector{x, y, z};
-        };
+        return [data = table.get()](std::size_t point) { return ToVector(data[point]); };
     };
     return patch.GetBow(fromTable(rows.along), fromTable(rows.across));
 }

@@ -15,9 +15,10 @@ public:
     /// Grids that share no triangles, each of whose triangles lies in the cell at its first corner.
     explicit VEKMeshRows(std::vector<VEKMeshGrid> grids);
 
-    /// From now on keeps the bends in a table, for searches that ask at very many places, such as cuts; others work
-    /// out the few they need each time. The table is filled a block of rows at a time, where bows are first asked for:
-    /// a sweep on a short stretch of a finished one asks in few of its rows.
+    /// From now on fills the table of bends a block of rows at a time, where bows are first asked for, for searches
+    /// that ask at very many places, such as cuts: a sweep on a short stretch of a finished one asks in few of its
+    /// rows. Until then, a bend is worked out when first asked for and kept on its own, as nearest points ask for the
+    /// same few again and again.
     void Tabulate();
 
     /// How far the curves lie beyond a point of a triangle, given by the shares of its vertices; nothing where the
@@ -31,13 +32,18 @@ public:
 private:
     struct Rows {
         VEKMeshGrid grid;
-        /// At each point of the grid, the bend of its column and of its row, once tabulated: filled only in the
-        /// blocks of rows whose entry in filled is set.
+        /// At each point of the grid, the bend of its column and of its row: once tabulated, in the blocks of rows
+        /// whose entry in filled is set; before, where the point's bit for its column or row in kept is set.
         std::unique_ptr<Bend[]> along;
         std::unique_ptr<Bend[]> across;
         std::vector<std::uint8_t> filled;
+        std::vector<std::uint64_t> kept;
 
+        /// Makes room for the bends, unless there is.
+        void Allocate();
         void Fill(const VEKMesh& mesh, std::size_t block);
+        /// The bend of a point's column or row, worked out unless it is kept.
+        VEKMathVector GetKept(const VEKMesh& mesh, std::size_t point, bool column);
     };
 
     struct Cell {
