@@ -501,9 +501,7 @@ private:
     bool HaveSameVertices(const End& a, const End& b) const {
         const auto vertices = [&](const End& end) {
             const Triangle& triangle = _mesh.triangles[end.triangle];
-            const std::uint32_t first = triangle[end.side];
-            const std::uint32_t second = end.atCorner ? first : triangle[(end.side + 1) % 3];
-            return std::pair{std::min(first, second), std::max(first, second)};
+            return VEKEdgeKey(triangle[end.side], triangle[end.atCorner ? end.side : Next[end.side]]);
         };
         return a.atCorner == b.atCorner && vertices(a) == vertices(b);
     }
