@@ -61,8 +61,10 @@ public:
     /// of the box of an item under it. A node must pass whenever one under it does.
     template <class Test, class Visit>
     void ForEachPassing(Test test, Visit visit) const {
-        for (std::size_t index = 0; index < _nodes.size();) {
-            const Node& node = _nodes[index];
+        // Read once, as the compiler cannot tell that the visits leave the nodes alone.
+        const std::span<const Node> nodes = _nodes;
+        for (std::size_t index = 0; index < nodes.size();) {
+            const Node& node = nodes[index];
             const bool passes = test(node.box, double{node.grain});
             if (passes && node.IsLeaf())
                 for (std::size_t item = node.item; item < node.item + node.count; ++item)
