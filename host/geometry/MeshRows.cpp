@@ -60,8 +60,8 @@ void BendRow(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t row, Bend
     line[count - 1] = line[count - 2];
 }
 
-/// The bends of the columns of a grid at its rows from one up to another, a row at a time: each chord serves the
-/// bends at both its ends, and the first and the last row bend as the rows next to them.
+/// The bends of the columns of a grid at its rows from one up to, but not including, another, a row at a time: each
+/// chord serves the bends at both its ends, and the first and the last row bend as the rows next to them.
 void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t firstRow, std::size_t lastRow, Bend* bends) {
     const std::size_t count = grid.rows;
     const std::size_t columns = grid.columns;
@@ -78,9 +78,9 @@ void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first
     for (std::size_t column = 0; column < columns; ++column)
         before.emplace_back(rowOf(middle - 1)[column], rowOf(middle)[column]);
     for (; middle <= lastMiddle; ++middle) {
-        // Into the middle's own row; or, where only an end row of the block bends as it does, into that.
-        const bool own = middle >= firstRow && middle < lastRow;
-        Bend* line = bends + (own ? middle : middle == 1 ? 0 : count - 1) * columns;
+        // Into the middle's own row; a block that holds only the last row holds no middle, and the row bends as the
+        // one before it.
+        Bend* line = bends + (middle >= firstRow ? middle : count - 1) * columns;
         const VEKMathPoint* at = rowOf(middle);
         const VEKMathPoint* next = rowOf(middle + 1);
         for (std::size_t column = 0; column < columns; ++column) {
@@ -88,17 +88,17 @@ void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first
             line[column] = ToStore(BendBetween(before[column], after));
             before[column] = after;
         }
-        if (own && middle == 1 && firstRow == 0)
-            std::copy_n(line, columns, bends);
-        if (own && middle + 2 == count && lastRow == count)
-            std::copy_n(line, columns, bends + (count - 1) * columns);
     }
+    if (firstRow == 0)
+        std::copy_n(bends + columns, columns, bends);
+    if (lastRow == count && count - 2 >= firstRow)
+        std::copy_n(bends + (count - 2) * columns, columns, bends + (count - 1) * columns);
 }
 
 /// The bend of a line of a grid's points, at a step from point to point, at a point that is the index-th of the count
-/// on its line: as BendRow and BendColumns find it. Out of line, so that the caller gets the floats: GCC 12 at -O3 may
-/// round two neighbouring doubles to floats in one vector step and then go on with the doubles as though that were no
-/// change.
+/// on its line: as BendRow and BendColumns find it. Out of line as a guard, since the caller goes on with the bend: GCC
+/// 12 at -O3 may round two neighbouring doubles to floats in one vector step and then use the doubles as though that
+/// were no change.
 [[gnu::noinline]] Bend BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
                               std::size_t index, std::size_t count) {
     if (count < 3)
@@ -172,7 +172,7 @@ void VEKMeshRows::Tabulate() {
         if (!rows.filled.empty())
             continue;
         rows.Allocate();
-        rows.filled.assign((rows.grid.rows + BlockRows - 1) / BlockRows, false);
+        rows.filled.assign((rows.grid.rows + BlockRows - 1) / BlockRows, 0);
     }
 }
 
@@ -185,7 +185,8 @@ void VEKMeshRows::Rows::Allocate() {
     kept.assign((2 * points + WordBits - 1) / WordBits, 0);
 }
 
-VEKMathVector VEKMeshRows::Rows::GetKept(const VEKMesh& mesh, std::size_t point, bool column) {
+VEKMathVector VEKMeshRows::Rows::GetKept(const VEKMesh& mesh, std::size_t point, Line line) {
+    const bool column = line == Line::Column;
     const std::size_t index = 2 * point + (column ? 0 : 1);
     std::uint64_t& word = kept[index / WordBits];
     const std::uint64_t bit = std::uint64_t{1} << index % WordBits;
@@ -207,7 +208,7 @@ void VEKMeshRows::Rows::Fill(const VEKMesh& mesh, std::size_t block) {
         BendRow(mesh, grid, row, across.get());
 }
 
-std::optional<VEKMeshRows::Cell> VEKMeshRows::FindCell(const VEKMesh& mesh, std::size_t triangle) const {
+std::optional<VEKMeshRows::Cell> VEKMeshRows::FindCell(const VEKMesh& mesh, std::size_t triangle) {
     // Most sweeps are made of one grid.
     const auto after =
         _grids.size() == 1
@@ -218,8 +219,7 @@ std::optional<VEKMeshRows::Cell> VEKMeshRows::FindCell(const VEKMesh& mesh, std:
     return Cell{&*std::prev(after), mesh.triangles[triangle][0] - std::prev(after)->grid.firstPoint};
 }
 
-VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
-                                  const std::array<double, 3>& weights) const {
+VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle, const std::array<double, 3>& weights) {
     const std::optional<Cell> cell = FindCell(mesh, triangle);
     if (!cell)
         return {};
@@ -239,8 +239,8 @@ VEKMathVector VEKMeshRows::GetBow(const VEKMesh& mesh, std::size_t triangle,
     const Patch patch{points, cell->corner, columns, along, across};
     if (rows.filled.empty()) {
         rows.Allocate();
-        return patch.GetBow([&](std::size_t point) { return rows.GetKept(mesh, point, true); },
-                            [&](std::size_t point) { return rows.GetKept(mesh, point, false); });
+        return patch.GetBow([&](std::size_t point) { return rows.GetKept(mesh, point, Line::Column); },
+                            [&](std::size_t point) { return rows.GetKept(mesh, point, Line::Row); });
     }
     // The cell's points lie in its row and the next, mostly in one block.
     const std::size_t row = cell->corner / columns;

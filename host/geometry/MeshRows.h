@@ -22,14 +22,16 @@ public:
     void Tabulate();
 
     /// How far the curves lie beyond a point of a triangle, given by the shares of its vertices; nothing where the
-    /// triangle is no cell of a grid.
-    VEKMathVector GetBow(const VEKMesh& mesh, std::size_t triangle, const std::array<double, 3>& weights) const;
+    /// triangle is no cell of a grid. Fills the table, or keeps the bends, as it goes.
+    VEKMathVector GetBow(const VEKMesh& mesh, std::size_t triangle, const std::array<double, 3>& weights);
 
     /// The curvature of a row or a column at a point. Its bow is far below the mesh's sag, so that floats keep it to a
     /// small share of the resolution, in half the room. A bend is rounded alike in the table and out of it.
     using Bend = std::array<float, 3>;
 
 private:
+    enum class Line { Column, Row };
+
     struct Rows {
         VEKMeshGrid grid;
         /// At each point of the grid, the bend of its column and of its row: once tabulated, in the blocks of rows
@@ -39,11 +41,12 @@ private:
         std::vector<std::uint8_t> filled;
         std::vector<std::uint64_t> kept;
 
-        /// Makes room for the bends, unless there is.
+        /// Makes room for the bends, unless there is room already.
         void Allocate();
+        /// Works out the bends of a block's rows and columns.
         void Fill(const VEKMesh& mesh, std::size_t block);
         /// The bend of a point's column or row, worked out unless it is kept.
-        VEKMathVector GetKept(const VEKMesh& mesh, std::size_t point, bool column);
+        VEKMathVector GetKept(const VEKMesh& mesh, std::size_t point, Line line);
     };
 
     struct Cell {
@@ -51,8 +54,7 @@ private:
         std::size_t corner = 0;
     };
 
-    std::optional<Cell> FindCell(const VEKMesh& mesh, std::size_t triangle) const;
+    std::optional<Cell> FindCell(const VEKMesh& mesh, std::size_t triangle);
 
-    /// The tables fill as bows are asked for.
-    mutable std::vector<Rows> _grids;
+    std::vector<Rows> _grids;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <tuple>
 #include <unordered_set>
@@ -341,13 +342,15 @@ private:
     VEKBoxRun GetRun(std::size_t first, std::size_t last) const {
         // x and y go together, as the processor takes the least or the most of two doubles at once.
         using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+        static_assert(offsetof(VEKMathPoint, y) == offsetof(VEKMathPoint, x) + sizeof(double));
         const auto xyOf = [](const VEKMathPoint& point) {
             Pair xy;
             std::memcpy(&xy, &point.x, sizeof xy);
             return xy;
         };
         // The running value comes second, which lets it be worked on in place; which of two zeros it keeps makes no
-        // difference once the resolution is taken off or added.
+        // difference once the resolution is taken off or added. The points lie in the model, which VEKCreateMeshSurface
+        // asks of them, so that none is not a number, where this would differ from GetBox.
         const auto least = [](auto value, auto running) { return running < value ? running : value; };
         const auto most = [](auto value, auto running) { return value < running ? running : value; };
         // Takes the coordinates of a triangle's vertices into the union, and gives the side of its box.
@@ -412,7 +415,7 @@ private:
         double share = end.share;
         VEKMathVector bow = _rows.GetBow(_mesh, end.triangle, OnSide(end.side, share));
         // Mostly the bow leaves the place in the plane.
-        if (std::abs(HeightOf(end, plane, slope, share, bow)) > Hair)
+        if (!(std::abs(HeightOf(end, plane, slope, share, bow)) <= Hair))
             SeekInPlane(end, plane, slope, share, bow);
         return {_mesh.points[from] + chord * share + bow,
                 VEKInterpolate(_mesh.normals[from], _mesh.normals[to], share).Normalized()};

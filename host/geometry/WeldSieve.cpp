@@ -24,7 +24,7 @@ static_assert(3 * MaxSieveBits < 64);
 /// A block's key has its places along the axes so many bits apart, which keeps the keys of nearby blocks apart.
 constexpr int Lane = 21;
 
-/// The places stay short of this limit, so that a place and its neighbours are integers whatever the point.
+/// The places reach this limit at most, so that a place and its neighbours are integers whatever the point.
 constexpr double Limit = 0x1p40;
 
 /// The places of a point along each axis.

@@ -1,6 +1,8 @@
 // Sweeps that touch a finished torus, against the surfaces of revolution that they have to be.
 #include "Sweeps.h"
 
+#include <bit>
+
 namespace sweeps {
 namespace {
 
@@ -203,7 +205,11 @@ TEST(SweepOnSweep, FinishedSweepAnswersAlikeWhateverWasAskedBefore) {
     // before and after cuts: in the middle and at the ends of a ring and of a quarter of one.
     const std::vector<VEKMathPoint> points{{130, 5, 3}, {70, 70, 40}, {1, 100, -25}, {-95, -3, 21}, {99, 0.2, 19}};
     const auto bits = [](const VEKSurfacePoint& place) {
-        return std::array{place.point.x, place.point.y, place.point.z, place.normal.x, place.normal.y, place.normal.z};
+        std::array<std::uint64_t, 6> each{};
+        std::ranges::transform(
+            std::array{place.point.x, place.point.y, place.point.z, place.normal.x, place.normal.y, place.normal.z},
+            each.begin(), [](double value) { return std::bit_cast<std::uint64_t>(value); });
+        return each;
     };
     for (const double degrees : {360.0, 90.0}) {
         SCOPED_TRACE(degrees);

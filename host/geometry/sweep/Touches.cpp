@@ -167,8 +167,9 @@ void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t f
         const double start = std::exchange(value, next);
         const bool startsAtZero = std::abs(start) < MinSeparation;
         const bool endsAtZero = std::abs(next) < MinSeparation;
-        if (startsAtZero != endsAtZero || (!startsAtZero && !(start * next > 0.0)))
-            TakeZero(trace[index - 1], trace[index], start, next, function, zeros, signBefore);
+        if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
+            continue;
+        TakeZero(trace[index - 1], trace[index], start, next, function, zeros, signBefore);
     }
 }
 
