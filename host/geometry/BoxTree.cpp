@@ -81,10 +81,7 @@ public:
     void Add(const RunOf& runOf, std::vector<Node>& nodes) const {
         const std::size_t root = nodes.size();
         nodes.resize(root + 2 * _leaves - 1);
-        if (const Block all{0, _rows, 0, _runs}; IsRun(all))
-            FillRun(all, runOf, nodes.data() + root);
-        else
-            Fill(all, runOf, nodes.data() + root);
+        FillBlock({0, _rows, 0, _runs}, runOf, nodes.data() + root);
     }
 
 private:
@@ -108,9 +105,17 @@ private:
         return block.lastRow - block.firstRow == 1 && block.lastRun - block.firstRun == 1;
     }
 
-    /// Fills the subtree of a block of more than one run with items from its root on: the first child follows its
-    /// parent, and the second follows the first's subtree. Half of the nodes are leaves, which are filled without a
-    /// call of their own.
+    /// Fills the subtree of a block with items from its root on: a leaf for a single run, which is filled without a
+    /// call of its own, as half of the nodes are leaves.
+    [[gnu::always_inline]] void FillBlock(const Block& block, const RunOf& runOf, Node* root) const {
+        if (IsRun(block))
+            FillRun(block, runOf, root);
+        else
+            Fill(block, runOf, root);
+    }
+
+    /// Fills the subtree of a block of more than one run: the first child follows its parent, and the second follows
+    /// the first's subtree.
     void Fill(const Block& block, const RunOf& runOf, Node* root) const {
         const std::size_t rows = block.lastRow - block.firstRow;
         const std::size_t runs = block.lastRun - block.firstRun;
@@ -120,21 +125,15 @@ private:
             low.lastRow = high.firstRow = block.firstRow + rows / 2;
         else
             low.lastRun = high.firstRun = block.firstRun + runs / 2;
-        const auto fill = [&](const Block& part, Node* at) {
-            if (IsRun(part))
-                FillRun(part, runOf, at);
-            else
-                Fill(part, runOf, at);
-        };
         const std::size_t leaves = CountLeaves(block);
         const std::size_t lowLeaves = CountLeaves(low);
         if (lowLeaves == 0)
-            return fill(high, root);
+            return FillBlock(high, runOf, root);
         if (lowLeaves == leaves)
-            return fill(low, root);
+            return FillBlock(low, runOf, root);
         Node* const second = root + 2 * lowLeaves;
-        fill(low, root + 1);
-        fill(high, second);
+        FillBlock(low, runOf, root + 1);
+        FillBlock(high, runOf, second);
         *root = Parent(root[1], *second, 2 * leaves - 1);
     }
 
