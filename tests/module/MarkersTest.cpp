@@ -201,6 +201,30 @@ TEST_F(Markers, UnderTheClosureSwitchTheyRestShortOfTheClosurePoint) {
     }
 }
 
+TEST_F(Markers, ABendThatHoldsTheClosurePointLeavesTheSwitchNothingToLock) {
+    // Loop closes in the middle of its western bend, whose area is the first. Its before-location lies on Back.
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "not locked");
+        StartAfresh();
+        std::optional<EnvironmentSwitch> lock;
+        if (locked)
+            lock.emplace("YEF_SWEEP_CUTTERS_LOCKED_ON_CLOSURE_POINT");
+        Preview("Loop", "check FillButton off\n set SetbackSlider 5");
+        ExpectAt("1-1", "11.571 10 0");
+        Drag("1-1", "20 10 0");
+        ExpectAt("1-1", "20 10 0");
+        Menu("1-1", "ResetItem");
+        ExpectAt("1-1", "11.571 10 0");
+        // Beyond the area's core it stops short of the core, not across the bend.
+        Drag("1-1", "-50 10 0");
+        ExpectAt("1-1", "0.231 10 0");
+        Drag("1-1", "20 10 0");
+        // From the eastern bend's cuts to the cuts at 11.571 0 0 and at 20 10 0.
+        Play("click OK\n expect pieces Sweep.1 = 2");
+        EXPECT_NEAR(AskNumber("area Sweep.1"), (76.858 + 68.429) * 20 * VEKPI, 10);
+    }
+}
+
 TEST_F(Markers, TheTwoOfASingleAreaStoreTheirCutThoughTheyAreNotChained) {
     Play(R"(
         arc Wide 50 30 0  0 0 1  50 0 0  180

@@ -114,7 +114,10 @@ struct LocationMaker {
         const VEKSweepAreas& areas = twisted.GetAreas();
         const VEKSweepAreas cores = twisted.GetCores();
         const bool locked = VEKSrmEnvValueManager::YEF_SWEEP_CUTTERS_LOCKED_ON_CLOSURE_POINT();
-        const bool closureGap = guide.closed && !locked;
+        // Where a core runs through the closure point, the last area's core ends before the first one's starts, and
+        // the gap between them does not reach the closure point: there is nothing for the switch to lock.
+        const bool closureInCore = count > 0 && cores.ends.back() < cores.starts.front();
+        const bool closureGap = guide.closed && (!locked || closureInCore);
         std::vector<Location> chain;
         for (std::size_t area = 0; area < count; ++area) {
             const bool first = area == 0;
