@@ -225,6 +225,43 @@ TEST_F(Markers, ABendThatHoldsTheClosurePointLeavesTheSwitchNothingToLock) {
     }
 }
 
+TEST_F(Markers, ResetTakesAMarkerOfAPickedPairBackBesideItsPartner) {
+    struct Case {
+        const char* guide;
+        const char* at;
+        bool locked;
+        const char* away;
+        const char* partnerAway;
+        const char* beside;
+    };
+    // The pair stands a thousandth of the guide to either side of the pick; the reset leaves that between the two.
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"Hook",  "0.1", false, "5 0 0",   "55 30 0", "10.785 0 0"},
+        {"Track", "0.5", false, "80 10 0", "20 10 0", "50 10 0"},
+        {"Track", "0.5", true,  "80 10 0", "20 10 0", "50 10 0"},
+    });
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.guide) + (each.locked ? ", locked" : ""));
+        StartAfresh();
+        std::optional<EnvironmentSwitch> lock;
+        if (each.locked)
+            lock.emplace("YEF_SWEEP_CUTTERS_LOCKED_ON_CLOSURE_POINT");
+        Preview(each.guide);
+        Play(std::string("click AddCutterButton\n pick ") + each.guide + " at " + each.at);
+        const std::string partner = Ask("marker " + Marker("4-") + " position");
+        Drag("3-", each.away);
+        Menu("3-", "ResetItem");
+        ExpectAt("3-", each.beside);
+        EXPECT_EQ(ColourOf("3-"), Resting);
+        // The partner, whose resting place lies beyond this one, comes back beside it too.
+        Drag("4-", each.partnerAway);
+        Menu("4-", "ResetItem");
+        ExpectAt("4-", partner);
+    }
+}
+
 TEST_F(Markers, TheTwoOfASingleAreaStoreTheirCutThoughTheyAreNotChained) {
     Play(R"(
         arc Wide 50 30 0  0 0 1  50 0 0  180

@@ -87,7 +87,9 @@ private:
 
     void OnManipulatorEvent(VEKCommand* sender, VEKNotification* notification, VEKCommandClientData event);
     void FollowManipulator();
-    double Clamp(double ratio) const;
+    /// The nearer bound, less the margin, for a ratio out of range. In a plain range the bound nearer to the place
+    /// given decides, so that a drag that jumps over the far bound ends at the bound that it came from.
+    double Clamp(double ratio, double from) const;
     void Drop();
     void SetHighlighted(bool highlighted);
     void DestroyManipulator();

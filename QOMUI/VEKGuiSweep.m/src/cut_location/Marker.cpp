@@ -68,18 +68,16 @@ void VEKGuiSweepCutLocation::FollowManipulator() {
         return;
     const VEKMathPoint position = _manipulator->GetPosition().GetOrigin();
     if (const auto ratio = VEKZylUtilitiesSweep::ComputeSweepingRatioFromPoint(position, _operator.get()))
-        SetRatio(Clamp(*ratio));
+        SetRatio(Clamp(*ratio, _state.ratio));
 }
 
-double VEKGuiSweepCutLocation::Clamp(double ratio) const {
+double VEKGuiSweepCutLocation::Clamp(double ratio, double from) const {
     if (CheckRatio(ratio, false) == RangeTest::Inside)
         return ratio;
     const double lower = GetLowerBound();
     const double upper = GetUpperBound();
-    // In a plain range the place before the step decides, so that a jump over the far bound does not carry it there.
-    const bool toLower = _closedGuide && lower > upper
-                             ? std::abs(ratio - lower) <= std::abs(ratio - upper)
-                             : std::abs(_state.ratio - lower) < std::abs(_state.ratio - upper);
+    const bool toLower = _closedGuide && lower > upper ? std::abs(ratio - lower) <= std::abs(ratio - upper)
+                                                       : std::abs(from - lower) < std::abs(from - upper);
     return toLower ? lower + _margin : upper - _margin;
 }
 

@@ -85,7 +85,10 @@ VEKIQOMPoint_var VEKGuiSweepCutLocation::GetStrategyPoint() const {
 void VEKGuiSweepCutLocation::ResetToInitialPosition() {
     _highlighted = false;
     _state.moved = false;
-    SetRatio(GetRestingRatio());
+    // A neighbour may stand where the location would rest, as the partner of a pair made on a picked point always
+    // does: it then goes as near to that place as the neighbour lets it.
+    const double resting = GetRestingRatio();
+    SetRatio(Clamp(resting, resting));
 }
 
 void VEKGuiSweepCutLocation::OnRemoveItem() {
