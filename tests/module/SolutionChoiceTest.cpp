@@ -103,6 +103,23 @@ TEST_F(SolutionChoiceTest, AClickedArrowKeepsItsDirectionAndIsChosenAgainInEditi
     Take("flip _pSolution1; click OK; expect sweep Sweep.1 solution = 1");
 }
 
+TEST_F(SolutionChoiceTest, AfterAChangeOfKindAndBackTheSelectorShowsTheSolutionThatThePartHolds) {
+    // The change of kind empties the sweep, and its choice of solution goes with the rest.
+    const std::pair<std::string, const char*> cases[] = {
+        {Line(2) + "pick Left; pick Floor", "click MenuBCirc; click MenuBLine"},
+        {Line(5) + "pick Left; pick Post", "click MenuBCirc; click MenuBLine"},
+        {Line(5) + "pick Left; pick Post; click OngletCstG1", "click MenuBConi; click MenuBLine"},
+        {Explicit(2) + "click MenuBLine; choose ComboLine 2; pick Left; pick Floor", "click MenuBExpl"},
+    };
+    for (const auto& [run, change] : cases) {
+        SCOPED_TRACE(run + "; " + change);
+        StartAfresh();
+        Take(run + "; choose Solutions 3; expect sweep Sweep.1 solution = 3;" + change);
+        Take("expect sweep Sweep.1 solution = 1; expect widget Solutions value = 1");
+        Take("expect widget Solutions sensitive = yes");
+    }
+}
+
 TEST_F(SolutionChoiceTest, EachPreviewSolutionIsBuiltAndShownAgainInEdition) {
     const double spoke = 10.0 * std::sqrt(3.0);
     // For each solution, a point that lies on it and on none of the others.

@@ -148,6 +148,7 @@ bool VEKQOMUISweep::ChangeSweepKindAction(void*) {
         if (const VEKIQOMSweepSegment_var line = _sweep; line && line->GetLineType() == VEKLineType::Draft)
             WriteDraftLengthTypes(*line, *_panel);
         FollowStoredSolution();
+        _panel->ShowStoredSolution(*_sweep);
     }
     // The panel drops the former kind's parameters, and its rebuilt frame makes and hands over the new kind's.
     if (_panel)
