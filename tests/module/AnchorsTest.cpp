@@ -158,8 +158,25 @@ TEST_F(Anchors, ThePanelShowsTheModeThatTheSweepHolds) {
         click MenuBLine
         click MenuBExpl
         choose ComboExpl 1
-        expect widget ComboDirComp value = 0
+        expect widget ComboDirComp value = 1
     )");
+}
+
+TEST_F(Anchors, AChangeOfKindAndBackKeepsTheChosenMode) {
+    StartTwoGuides();
+    Play(R"(
+        choose ComboDirComp 1
+        click MenuBLine
+        click MenuBExpl
+        expect widget ComboDirComp value = 1
+        expect widget FittingPoint2 shown = no
+        pick Spoke
+        pick Rail
+        pick Flare
+        click OK
+    )");
+    EXPECT_THAT(Ask("part"), testing::HasSubstr("position mode 2"));
+    Play("start surface\n expect widget ComboDirComp value = 1");
 }
 
 TEST_F(Anchors, PositioningAsksForGivenOnes) {

@@ -66,6 +66,9 @@ void VEKQOMUISweep::SetDeviationAccess() {
 void VEKQOMUISweep::WriteKindDefaults() {
     if (const VEKIQOMSweepUnspec_var explicitSweep = _sweep) {
         explicitSweep->SetPositionTransfo(_positioningFrame ? _positioningFrame->GetPositionTransfo() : nullptr);
+        // The positioning starts afresh with each kind, but the way of anchoring is the person's choice.
+        explicitSweep->SetAnchoringMode(IsAnchorMode0(nullptr) ? VEKAnchoringMode::TwoPoints
+                                                               : VEKAnchoringMode::PointAndDirection);
         // A sweep that was explicit before keeps its type; one that never was takes the panel's.
         if (explicitSweep->GetExplicitType() == VEKExplicitType::Unset)
             explicitSweep->SetExplicitType(_panel->GetExplicitType());
@@ -90,8 +93,6 @@ void VEKQOMUISweep::WriteFirstChoices() {
         explicitSweep->SetExplicitType(_panel->GetExplicitType());
         if (IsExplicitType3(nullptr))
             explicitSweep->SetDirection(direction);
-        explicitSweep->SetAnchoringMode(IsAnchorMode0(nullptr) ? VEKAnchoringMode::TwoPoints
-                                                               : VEKAnchoringMode::PointAndDirection);
     } else if (const VEKIQOMSweepSegment_var line = _sweep) {
         line->SetDraftDirection(direction);
     }
