@@ -361,6 +361,42 @@ TEST_F(DraftSweep, AnglesAtLocationsAreAddedEditedAndRemoved) {
     EXPECT_THAT(DescribeAngles(), ElementsAre());
 }
 
+TEST_F(DraftSweep, AnglesAtLocationsLetTheSolutionBeChosenWhateverLawTheConstantAngleKeeps) {
+    Play("point Start 0 0 0");
+    StartDraft("Front");
+    Play(R"(
+        set FraRefAngle 30
+        click FraLittLayout0/LawButton
+        choose LawType 1
+        set LawEnd 40
+        click LawClose
+        click OngletVar
+        expect widget Solutions sensitive = no
+        pick Start
+        expect widget Solutions sensitive = yes
+        expect handle _pSolution2 shown = yes
+        choose Solutions 2
+        choose LocationAngleList 0
+        click RemoveLocBut
+        expect widget Solutions sensitive = no
+        expect handle _pSolution2 shown = no
+        undo
+        expect widget Solutions sensitive = yes
+        click OK
+        expect distance Sweep.1 50 10 -17.321 = 0 within 0.03
+        edit Sweep.1
+        expect widget Solutions value = 2
+        expect widget Solutions sensitive = yes
+        click OngletCst
+        expect widget Solutions sensitive = no
+        click OngletVar
+        pick Start
+        expect handle _pSolution2 shown = yes
+        click OngletCst
+        expect handle _pSolution2 shown = no
+    )");
+}
+
 TEST_F(DraftSweep, APageWithoutLocationsBuildsTheAngleThatItShows) {
     StartDraft("Front");
     Play(R"(

@@ -58,3 +58,13 @@ inline constexpr auto LawPairs = [] {
 constexpr const LawPair& PairOf(Law law) {
     return LawPairs.at(static_cast<std::size_t>(law));
 }
+
+/// Whether the angle that the sweep is built with follows a law. A draft with angles per chain or at locations is
+/// built with those, each constant, whatever law its one angle keeps for the page that shows it.
+inline bool BuildsVaryingAngle(const VEKIQOMSweep& sweep) {
+    const auto* line =
+        sweep.GetSweepKind() == VEKQOMUISweepKind::Line ? dynamic_cast<const VEKIQOMSweepSegment*>(&sweep) : nullptr;
+    if (line && line->GetLineType() == VEKLineType::Draft && !line->GetDraftAngleLocations().empty())
+        return false;
+    return VEKIsVarying(sweep.GetLaw({VEKQOMLawRole::Angle}).type);
+}

@@ -15,6 +15,8 @@ bool VEKQOMUISweep::DraftAngleDefAction(void*) {
     RefillDraftAngleList(ListSelection::None);
     if (_panel && VEKIQOMSweepSegment_var(_sweep))
         _panel->UpdateLineState();
+    // The page decides which angles are built, and so whether a law keeps the solution from being chosen.
+    UpdateInputsStatus();
     CreateDraftDirectionInvertor(true);
     ShowDimensionValues();
     return true;
@@ -70,6 +72,8 @@ void VEKQOMUISweep::AddPointLocation(VEKIQOMSweepSegment& sweep, const VEKISpecO
     if (const VEKINuvParm_var angle = CopyDraftAngle(model))
         sweep.AddDraftAngleLocation(point, angle);
     _panel->FillLocationAngleList(sweep.GetDraftAngleLocations(), ListSelection::Last);
+    // The first location's angle is built in place of the one angle and its law; the last one's removal undoes that.
+    UpdateInputsStatus();
     CreateDraftDirectionInvertor(true);
 }
 
@@ -111,6 +115,7 @@ bool VEKQOMUISweep::RemoveDraftAngleLocationAction(void*) {
         line->RemoveDraftAngleLocation(selected + 1);
         RemoveLocationReps();
         _panel->RemoveLocationLine(selected);
+        UpdateInputsStatus();
     }
     ShowDimensionValues();
     return true;

@@ -162,7 +162,7 @@ bool VEKQOMUISweep::CheckConicInputs(const VEKIQOMSweepConic& sweep) const {
 }
 
 void VEKQOMUISweep::OfferSolutions() {
-    if (VEKIsVarying(GetLawType(*_sweep, VEKQOMLawRole::Angle)))
+    if (BuildsVaryingAngle(*_sweep))
         _panel->SetSolutionSensitivity(false);
     else
         ComputeSolutionHandles();

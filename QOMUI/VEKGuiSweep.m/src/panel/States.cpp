@@ -153,5 +153,6 @@ void VEKQOMUISweepPanel::UpdateEditor(Law law, bool usable) {
 
 void VEKQOMUISweepPanel::UpdateAngleEditor(Law law) {
     UpdateEditor(law);
-    SetSolutionSensitivity(!VEKIsVarying(ReadLaw(law).type));
+    const bool read = _sweep && _sweep->GetSweepKind() == PairOf(law).kind;
+    SetSolutionSensitivity(!read || !BuildsVaryingAngle(*_sweep));
 }
