@@ -22,8 +22,8 @@ public:
 
     /// Takes in the first triangle of a cell that may start runs or another row: whether the cell is one of the
     /// grid's after the one before, and if so the first corner beyond it up to which the cells along its row start no
-    /// runs. Kept out of the loop over the triangles, whose registers it would take.
-    [[gnu::noinline]] std::int64_t Enter(std::uint32_t corner, std::int64_t before, std::uint32_t triangle) {
+    /// runs.
+    std::int64_t Enter(std::uint32_t corner, std::int64_t before, std::uint32_t triangle) {
         // Mostly the next cell along the row, which starts a run.
         if (corner != before + 1 || corner >= _rowEnd) {
             if (corner < _grid.firstPoint || corner < before)

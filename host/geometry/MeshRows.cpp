@@ -96,9 +96,10 @@ void BendColumns(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t first
 }
 
 /// The bend of a line of a grid's points, at a step from point to point, at a point that is the index-th of the count
-/// on its line: as BendRow and BendColumns find it. Out of line as a guard, since the caller goes on with the bend: GCC
-/// 12 at -O3 may round two neighbouring doubles to floats in one vector step and then use the doubles as though that
-/// were no change.
+/// on its line: as BendRow and BendColumns find it. Out of line as a guard of the results rather than of speed, since
+/// the caller goes on with the bend: GCC 12 at -O3 may round two neighbouring doubles to floats in one vector step and
+/// then use the doubles as though that were no change, which the test that a finished sweep answers alike whatever
+/// was asked before would show.
 [[gnu::noinline]] Bend BendAt(const VEKMesh& mesh, const VEKMeshGrid& grid, std::size_t point, std::size_t step,
                               std::size_t index, std::size_t count) {
     if (count < 3)

@@ -66,13 +66,9 @@ private:
     std::uint64_t FileAll() {
         _table.assign(_slots.GetCount(), {});
         std::uint64_t crowding = 0;
-        // The slot of a point a few places on is fetched while one is filed.
-        constexpr std::size_t Ahead = 8;
         for (std::uint32_t place = 0; place < _count; ++place) {
             const Cell& cell = _cells[place];
             _inside[place] = VEKWelding::IsInside(cell, _bits) ? Side::Inside : Side::Reaching;
-            if (place + Ahead < _count)
-                __builtin_prefetch(&_table[_slots.GetHome(HashOf(BlockOf(_cells[place + Ahead])))]);
             crowding += 2 * std::uint64_t{File(place, BlockOf(cell))} + 1;
         }
         return crowding;
