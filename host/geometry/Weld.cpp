@@ -5,7 +5,7 @@
 #include "geometry/WeldInOrder.h"
 #include "geometry/WeldSieve.h"
 
-std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
+std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points, VEKWeldSieve sieve) {
     using namespace VEKWelding;
     const int bits = GuessBlockBits(points);
     const auto count = static_cast<std::uint32_t>(points.size());
@@ -13,7 +13,7 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points) {
     // Most points of a mesh have no other near them, and are sifted out in a pass or two over the points; the others
     // are welded cell by cell, as if there were no more.
     std::vector<std::uint32_t> left;
-    if (!SiftLonePoints(points, bits, welded, left)) {
+    if (sieve == VEKWeldSieve::Off || !SiftLonePoints(points, bits, welded, left)) {
         WeldInOrder(points, EveryPoint{count}, bits, welded);
         return welded;
     }

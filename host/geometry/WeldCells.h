@@ -1,17 +1,13 @@
 // The weld's grid: cells twice the resolution wide, filed in blocks of 2^bits cells a side.
 #pragma once
 
-#include "geometry/Math.h"
+#include "geometry/WeldGrids.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace VEKWelding {
-
-/// The neighbourhood of a point, the resolution round it, reaches no further than the next cell along each axis;
-/// near the borders of the cells, the cells decide which points are taken.
-constexpr double CellSize = 2.0 * VEKResolution;
 
 /// A cell, or a block of cells, by its place along each axis.
 using Cell = std::array<std::int64_t, 3>;
@@ -21,7 +17,7 @@ inline Cell CellOf(const VEKMathPoint& point) {
     // on most machines.
     constexpr double Exact = 0x1p62;
     const auto along = [](double value) {
-        const double quotient = value / CellSize;
+        const double quotient = value / Grids.cellSize;
         if (!(std::abs(quotient) < Exact))
             return static_cast<std::int64_t>(std::floor(quotient));
         const auto truncated = static_cast<std::int64_t>(quotient);
@@ -56,11 +52,10 @@ inline std::uint64_t HashOf(const Cell& block) {
 /// Whether a cell is neither the first nor the last of its block along each axis, so that the neighbourhoods of its
 /// points stay in the block, and lies near enough to the origin that the resolution is not lost in rounding there.
 inline bool IsInside(const Cell& cell, int bits) {
-    constexpr std::int64_t Far = std::int64_t{1} << 40;
     const auto last = (std::uint64_t{1} << bits) - 1;
     const auto along = [&](std::int64_t value) {
         const auto place = static_cast<std::uint64_t>(value) & last;
-        return place - 1 < last - 1 && value > -Far && value < Far;
+        return place - 1 < last - 1 && value > -Grids.farCells && value < Grids.farCells;
     };
     return along(cell[0]) && along(cell[1]) && along(cell[2]);
 }

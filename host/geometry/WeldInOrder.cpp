@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::uint32_t None = UINT32_MAX;
 
-/// Blocks are narrowed when their points, squared and summed, are more than so many times as many as the points, as
-/// they are when points come in no order and the guess from their gaps is too wide.
-constexpr std::size_t CrowdedBlocks = 16;
-constexpr int BitsLessWhenCrowded = 3;
-
 /// The points of an order filed by their blocks. Each point of a block links to the next, and the last back to the
 /// first. The cells are worked out once: the points may be filed afresh in narrower blocks, and the search asks for
 /// the cells of the points it meets.
@@ -30,8 +25,8 @@ public:
         _cells.reserve(_count);
         for (std::uint32_t place = 0; place < _count; ++place)
             _cells.push_back(CellOf(PointAt(place)));
-        while (FileAll() > CrowdedBlocks * _count && _bits > 0)
-            _bits = std::max(_bits - BitsLessWhenCrowded, 0);
+        while (FileAll() > Grids.crowdedBlocks * _count && _bits > 0)
+            _bits = std::max(_bits - Grids.bitsLessWhenCrowded, 0);
     }
 
     std::uint32_t GetCount() const { return _count; }

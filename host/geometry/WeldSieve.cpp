@@ -14,19 +14,6 @@
 namespace VEKWelding {
 namespace {
 
-/// Two points are welded only if they lie within the resolution of one another along each axis, whatever their
-/// cells: the difference and the distance are rounded by far less than this margin.
-constexpr double Reach = VEKResolution * (1.0 + 0x1p-30);
-
-/// The sieve's blocks have at most 2^20 places a side, so that a product of three places in a block fits in a word.
-constexpr int MaxSieveBits = 20;
-static_assert(3 * MaxSieveBits < 64);
-/// A block's key has its places along the axes so many bits apart, which keeps the keys of nearby blocks apart.
-constexpr int Lane = 21;
-
-/// The places reach this limit at most, so that a place and its neighbours are integers whatever the point.
-constexpr double Limit = 0x1p40;
-
 /// The places of a point along each axis.
 using Place = std::array<std::int64_t, 3>;
 
@@ -37,11 +24,10 @@ public:
     /// size follows the gaps between the points; or nothing when they would be too small to pay.
     static std::optional<SieveGrid> For(int weldBits) {
         int bits = 0;
-        while (bits < MaxSieveBits && std::ldexp(1.0 / Scale, bits + 2) <= std::ldexp(CellSize, weldBits))
+        while (bits < Grids.mostSieveBits &&
+               std::ldexp(1.0 / Scale, bits + Grids.sieveNarrowerBits) <= std::ldexp(Grids.cellSize, weldBits))
             ++bits;
-        // In blocks of fewer than four places a side, every neighbourhood reaches other blocks.
-        constexpr int LeastBits = 2;
-        return bits < LeastBits ? std::nullopt : std::optional(SieveGrid(bits));
+        return bits < Grids.leastSieveBits ? std::nullopt : std::optional(SieveGrid(bits));
     }
 
     int GetBits() const { return _bits; }
@@ -56,8 +42,8 @@ public:
 
     /// 31 bits of the hash of a block.
     static std::uint32_t SignOf(std::int64_t x, std::int64_t y, std::int64_t z) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(x) << 2 * Lane) +
-                                  (static_cast<std::uint64_t>(y) << Lane) + static_cast<std::uint64_t>(z);
+        const std::uint64_t key = (static_cast<std::uint64_t>(x) << 2 * Grids.keyLane) +
+                                  (static_cast<std::uint64_t>(y) << Grids.keyLane) + static_cast<std::uint64_t>(z);
         constexpr int SignShift = 33;
         return static_cast<std::uint32_t>((key * VEKGoldenSpreader) >> SignShift);
     }
@@ -67,12 +53,11 @@ public:
     }
 
 private:
-    /// Places a ninth wider than the reach, a margin that no rounding of the places uses up.
-    static constexpr double Scale = 0.9 / Reach;
+    static constexpr double Scale = Grids.placesPerUnit;
 
     /// The origin is put in the middle of a block, where models are often centred.
     explicit SieveGrid(int bits)
-        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _far((Limit - _offset) / Scale),
+        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _far((Grids.placeLimit - _offset) / Scale),
           _last((std::uint64_t{1} << bits) - 1) {}
 
     /// A coordinate is first cut off where its place would pass the limit, which brings far points, infinities and

@@ -12,17 +12,19 @@ namespace {
 
 TEST(Weld, TakesEachPointToTheFirstWithinTheResolution) {
     // Pairs straddle the borders of the weld's cells, on both sides of zero and far out; a point near one that is
-    // already taken keeps its own.
+    // already taken keeps its own. Cell by cell alone, as with the sieve, which sorts out the points alone first.
     const std::vector<VEKMathPoint> points = {{0.0019, 0, 0},           {0.0021, 0, 0},   {-0.0004, 0, 0},
                                               {0.0004, 0, 0},           {0.0011, 0, 0},   {5, -3, 1e6},
                                               {5, -2.9991, 1e6 - 1e-4}, {5, -2.9989, 1e6}};
-    EXPECT_THAT(VEKWeld(points), ElementsAre(0, 0, 2, 2, 0, 5, 5, 7));
+    for (const VEKWeldSieve sieve : {VEKWeldSieve::On, VEKWeldSieve::Off})
+        EXPECT_THAT(VEKWeld(points, sieve), ElementsAre(0, 0, 2, 2, 0, 5, 5, 7));
 
     // Points far apart are filed in large blocks of cells; each of these pairs straddles a border at a multiple of
     // 1024 cells, a point in the first or the last cell of a block before its partner in the next.
     const std::vector<VEKMathPoint> sparse = {{6.1444, 1, 1}, {1, 6.1436, 1}, {1, 1, -6.1436},
                                               {6.1437, 1, 1}, {1, 6.1443, 1}, {1, 1, -6.1443}};
-    EXPECT_THAT(VEKWeld(sparse), ElementsAre(0, 1, 2, 0, 1, 2));
+    for (const VEKWeldSieve sieve : {VEKWeldSieve::On, VEKWeldSieve::Off})
+        EXPECT_THAT(VEKWeld(sparse, sieve), ElementsAre(0, 1, 2, 0, 1, 2));
 }
 
 /// Each point in turn, unless it was taken before, takes the later points within the resolution of it whose cells,
@@ -79,8 +81,11 @@ TEST(Weld, OfASparseGridIsThatOfEachPointInTurn) {
     };
     std::vector<VEKMathPoint> shuffled = grid({});
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-    for (const auto& points : {grid({}), grid({1e6, -1e6, 1e6}), grid({-0.0005, 0.0011, -2.0}), shuffled})
-        EXPECT_EQ(VEKWeld(points), WeldOneByOne(points));
+    for (const auto& points : {grid({}), grid({1e6, -1e6, 1e6}), grid({-0.0005, 0.0011, -2.0}), shuffled}) {
+        const std::vector<std::uint32_t> oneByOne = WeldOneByOne(points);
+        EXPECT_EQ(VEKWeld(points, VEKWeldSieve::Off), oneByOne);
+        EXPECT_EQ(VEKWeld(points), oneByOne);
+    }
 }
 
 } // namespace
