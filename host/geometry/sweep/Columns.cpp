@@ -130,7 +130,7 @@ std::vector<double> Columns::SplitWhereWarped(const Track& track) const {
     Row last;
     for (const Section& section : track.GetSections()) {
         Row row = Sample(section);
-        if (!last.points.empty() && row.bend == Bend::None)
+        if (!last.points.empty() && row.kink == Kink::None)
             for (std::size_t column = 1; column < warps.size(); ++column)
                 warps[column] = std::fmax(warps[column], WarpOf(last, row, column));
         last = std::move(row);
@@ -148,7 +148,7 @@ std::vector<double> Columns::SplitWhereWarped(const Track& track) const {
 
 Row Columns::Sample(const Section& section) const {
     const Station& station = section.station;
-    Row row{station.abscissa, station.origin, station.tangent, station.bend};
+    Row row{station.abscissa, station.origin, station.tangent, station.kink};
     row.points.reserve(_shares.size());
     if (const auto* profile = std::get_if<PlacedProfile>(&section.shape))
         for (const VEKMathPoint& point : _profile)

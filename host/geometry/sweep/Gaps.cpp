@@ -56,9 +56,9 @@ private:
         for (std::size_t index = 0; index < rows.size(); ++index) {
             const Row& before = rows[(index + rows.size() - 1) % rows.size()];
             const Row& row = rows[index];
-            if (row.bend == Bend::Corner && _definition.c0VerticesAsTwistedAreas)
+            if (row.kink == Kink::Corner && _definition.c0VerticesAsTwistedAreas)
                 AddCorner(row.abscissa, OverlapAt(before, row));
-            else if (row.bend == Bend::None && index > 0 && MovesBackwards(before, row))
+            else if (row.kink == Kink::None && index > 0 && MovesBackwards(before, row))
                 _gaps.push_back({{before.abscissa, row.abscissa}, Filling::Blended});
         }
         MergeGaps();

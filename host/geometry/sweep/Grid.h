@@ -19,7 +19,7 @@ struct Row {
     double abscissa = 0.0;
     VEKMathPoint origin;
     VEKMathDirection tangent;
-    Bend bend = Bend::None;
+    Kink kink = Kink::None;
     std::vector<VEKMathPoint> points;
 
     /// The length of the section.

@@ -1,4 +1,4 @@
-// Cuts the rows into strips at gaps and bends, and joins the strips into pieces.
+// Cuts the rows into strips at gaps and kinks of the spine, and joins the strips into pieces.
 #include "geometry/sweep/Pieces.h"
 
 #include "geometry/sweep/Joints.h"
@@ -54,7 +54,7 @@ private:
             AddStrips({from, gap.range.low}, jointOver(gap));
             from = gap.range.high;
         }
-        Joint closure = _rows.front().bend == Bend::None ? Joint::Seam : Joint::Mitre;
+        Joint closure = _rows.front().kink == Kink::None ? Joint::Seam : Joint::Mitre;
         if (!gaps.empty() && gaps.front().range.low == range.low)
             closure = jointOver(gaps.front());
         AddStrips({from, range.high}, _track.GetWalk().IsLoop() ? closure : Joint::Open);
@@ -83,7 +83,7 @@ private:
             rows = {};
         };
         while (first++ != last) {
-            if (first->bend != Bend::None)
+            if (first->kink != Kink::None)
                 endStrip();
             rows.push_back(first == last ? rowAt(kept.high, *last) : *first);
         }

@@ -50,7 +50,7 @@ public:
     Rows Run() {
         for (const Section& section : _track.GetSections()) {
             Row row = _columns.Sample(section);
-            if (!_rows.empty() && row.bend == Bend::None)
+            if (!_rows.empty() && row.kink == Kink::None)
                 FillUpTo(row);
             Add(std::move(row));
         }
@@ -93,7 +93,7 @@ private:
         if (!std::ranges::all_of(row.points, &VEKMathPoint::IsInModel))
             Fail("TooLarge", {_track.GetWalk().GetGuide()});
         if (row.GetExtent() >= VEKResolution) {
-            if (_shown && row.bend == Bend::None && IsInsideOut(_rows[*_shown], row))
+            if (_shown && row.kink == Kink::None && IsInsideOut(_rows[*_shown], row))
                 FailAt("SectionVanishes", row);
             _shown = _rows.size();
         }

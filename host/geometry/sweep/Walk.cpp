@@ -65,7 +65,7 @@ Walk::Walk(const VEKSweepDefinition& definition) : _spine(FindSpine(definition))
     const VEKWire& spine = *_spine.wire;
     for (std::size_t edge = spine.IsClosed() ? 0 : 1; edge < spine.GetEdges().size(); ++edge) {
         if (const double jump = spine.GetTurnAt(edge); jump > KinkAngle)
-            _bends.push_back({spine.GetEdgeStart(edge), jump > VEKCornerAngle ? Bend::Corner : Bend::Kink});
+            _kinks.push_back({spine.GetEdgeStart(edge), jump > VEKCornerAngle ? Kink::Corner : Kink::Slight});
     }
 
     const std::optional<Range> range = FindRelimitedRange(definition, _spine);
@@ -91,8 +91,8 @@ bool Walk::WalkLoop() {
         _sense = 1;
         return false;
     }
-    for (const Stop& bend : FindBends({low - VEKResolution, low + VEKResolution}))
-        _stations.front().bend = bend.bend;
+    for (const Stop& kink : FindKinks({low - VEKResolution, low + VEKResolution}))
+        _stations.front().kink = kink.kink;
     return true;
 }
 
@@ -110,7 +110,7 @@ void Walk::WalkStretch(std::optional<Range> range) {
     }
 
     _stations = {Scout(seed, Beside(limits.low, 1))};
-    _stations.front().bend = Bend::None;
+    _stations.front().kink = Kink::None;
     double end = Beside(limits.high, -1);
     if (_spine.given)
         end = std::min(Scout(seed, end).abscissa, _stations.front().abscissa + length);
@@ -229,7 +229,7 @@ double Walk::AbscissaOf(double ratio) const {
     const auto height = [&](double abscissa) { return PlaneAt(abscissa).GetPlane().SignedDistanceTo(point); };
     const double first = height(before.abscissa);
     const double last = height(after->abscissa);
-    if (after->bend != Bend::None || first * last >= 0.0)
+    if (after->kink != Kink::None || first * last >= 0.0)
         return std::abs(first) <= std::abs(last) ? before.abscissa : after->abscissa;
     return VEKFindRoot(height, before.abscissa, first, after->abscissa, last);
 }

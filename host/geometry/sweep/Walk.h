@@ -14,8 +14,8 @@ inline constexpr double MinStep = 1e-6;
 /// A guide that ends this near to a section plane still counts as cut, since coordinates are typed rounded.
 inline constexpr double EndTolerance = 10.0 * VEKResolution;
 
-/// Whether the spine's tangent jumps just before a station. A kink is a jump too slight to count as a corner.
-enum class Bend { None, Kink, Corner };
+/// Whether the spine's tangent jumps just before a station: by so little that it is a slight kink, or at a corner.
+enum class Kink { None, Slight, Corner };
 
 /// A section plane, with the points at which it cuts the crossed curves.
 struct Station {
@@ -23,7 +23,7 @@ struct Station {
     double abscissa = 0.0;
     VEKMathPoint origin;
     VEKMathDirection tangent;
-    Bend bend = Bend::None;
+    Kink kink = Kink::None;
     std::array<VEKMathPoint, VEKMaxGuides> points;
     /// The points' abscissae on their curves, which go on counting past a closure.
     std::array<double, VEKMaxGuides> feet{};
@@ -46,11 +46,11 @@ public:
     const VEKWire& GetRatioWire() const { return *_wires.front(); }
     /// Whether the walk runs against the spine's own direction.
     bool IsReversed() const { return _sense < 0; }
-    /// Whether the walk comes back to where it started; the first station then has the bend of the closure.
+    /// Whether the walk comes back to where it started; the first station then has the kink of the closure.
     bool IsLoop() const { return _loop; }
     Range GetRange() const { return {_stations.front().abscissa, _stations.back().abscissa}; }
 
-    /// Close enough together to miss no feature of the spine, the guides or the laws. A bend has one on either side.
+    /// Close enough together to miss no feature of the spine, the guides or the laws. A kink has one on either side.
     const std::vector<Station>& GetStations() const { return _stations; }
     /// The index of the last station at or before an abscissa; 0 before the first.
     std::size_t IndexAt(double abscissa) const;
@@ -71,7 +71,7 @@ private:
     /// An abscissa at which the walk has to have a station.
     struct Stop {
         double abscissa;
-        Bend bend = Bend::None;
+        Kink kink = Kink::None;
     };
 
     /// An input that a section plane does not cut, and the plane's origin.
@@ -90,9 +90,9 @@ private:
     std::optional<Miss> Follow(std::vector<Station>& stations, double to, bool scouting) const;
     [[noreturn]] void FailOn(const Miss& miss) const;
 
-    std::vector<Stop> FindBends(const Range& range) const;
+    std::vector<Stop> FindKinks(const Range& range) const;
     std::vector<Stop> FindStops(const Range& range) const;
-    /// The abscissa itself, or the one just beside it in the given way when it lies on a bend.
+    /// The abscissa itself, or the one just beside it in the given way when it lies on a kink.
     double Beside(double abscissa, int way) const;
 
     std::vector<double> ProposeSeeds(const Range& range) const;
@@ -111,7 +111,7 @@ private:
     Crossed _crossed;
     std::vector<VEKWire_var> _wires;
     /// In the spine's own abscissa.
-    std::vector<Stop> _bends;
+    std::vector<Stop> _kinks;
     int _sense = 1;
     bool _loop = false;
     /// The whole turns of a closed first guide that lie before the first station.

@@ -11,8 +11,8 @@ namespace {
 
 constexpr double Accuracy = 1e-8;
 
-/// How far from a bend the stations on either side of it stand.
-constexpr double BendClearance = VEKResolution / 10.0;
+/// How far from a kink the stations on either side of it stand.
+constexpr double KinkClearance = VEKResolution / 10.0;
 
 /// The fewest steps that a stretch is walked in.
 constexpr int MinSteps = 16;
@@ -106,7 +106,7 @@ std::optional<Walk::Miss> Walk::CrossCurves(Station& station, const Station* fro
         std::optional<double> foot;
         if (&wire == _spine.wire.get())
             foot = station.abscissa * _sense;
-        else if (from && station.bend == Bend::None)
+        else if (from && station.kink == Kink::None)
             foot = CrossFrom(wire, plane, from->feet[index], tolerance);
         if (!foot) {
             foot = CrossNear(wire, plane, from ? from->Carry(from->points[index], station) : station.origin, tolerance);
@@ -150,9 +150,9 @@ std::optional<Walk::Miss> Walk::FindLeap(const Station& from, const Station& to)
 std::optional<Walk::Miss> Walk::Advance(std::vector<Station>& stations, const Stop& stop, bool scouting) const {
     const Station from = stations.back();
     Station station = PlaneAt(stop.abscissa);
-    station.bend = stop.bend;
+    station.kink = stop.kink;
     std::optional<Miss> miss = CrossCurves(station, &from, scouting && _spine.given);
-    if (!miss && stop.bend == Bend::None)
+    if (!miss && stop.kink == Kink::None)
         miss = FindLeap(from, station);
     if (!miss && scouting && _spine.given)
         miss = CrossSurfaces(station);
@@ -162,7 +162,7 @@ std::optional<Walk::Miss> Walk::Advance(std::vector<Station>& stations, const St
         stations.push_back(station);
         return std::nullopt;
     }
-    if (stop.bend != Bend::None || std::abs(stop.abscissa - from.abscissa) < MinStep)
+    if (stop.kink != Kink::None || std::abs(stop.abscissa - from.abscissa) < MinStep)
         return miss;
     miss = Advance(stations, {std::midpoint(from.abscissa, stop.abscissa)}, scouting);
     return miss ? miss : Advance(stations, stop, scouting);
@@ -174,7 +174,7 @@ std::optional<Walk::Miss> Walk::Follow(std::vector<Station>& stations, double to
     if (to < from) {
         std::ranges::reverse(stops);
         for (std::size_t index = stops.size() - 1; index > 0; --index)
-            stops[index].bend = stops[index - 1].bend;
+            stops[index].kink = stops[index - 1].kink;
     }
     for (std::size_t index = 1; index < stops.size(); ++index)
         if (const std::optional<Miss> miss = Advance(stations, stops[index], scouting))
@@ -186,16 +186,16 @@ void Walk::FailOn(const Miss& miss) const {
     Fail("GuideMissed", {*miss.input, _spine.input}, miss.place);
 }
 
-std::vector<Walk::Stop> Walk::FindBends(const Range& range) const {
+std::vector<Walk::Stop> Walk::FindKinks(const Range& range) const {
     const Range own = Mirrored(range, _sense);
-    std::vector<Stop> bends;
+    std::vector<Stop> kinks;
     ForEachTurn(*_spine.wire, own, [&](double shift) {
-        for (const Stop& bend : _bends)
-            if (const double at = bend.abscissa + shift; at > own.low && at < own.high)
-                bends.push_back({at * _sense, bend.bend});
+        for (const Stop& kink : _kinks)
+            if (const double at = kink.abscissa + shift; at > own.low && at < own.high)
+                kinks.push_back({at * _sense, kink.kink});
     });
-    std::ranges::sort(bends, {}, &Stop::abscissa);
-    return bends;
+    std::ranges::sort(kinks, {}, &Stop::abscissa);
+    return kinks;
 }
 
 std::vector<Walk::Stop> Walk::FindStops(const Range& range) const {
@@ -221,17 +221,17 @@ std::vector<Walk::Stop> Walk::FindStops(const Range& range) const {
             stepTo(*mark);
         stepTo(to);
     };
-    for (const Stop& bend : FindBends(range)) {
-        walkTo(bend.abscissa - BendClearance);
-        stops.push_back({bend.abscissa + BendClearance, bend.bend});
+    for (const Stop& kink : FindKinks(range)) {
+        walkTo(kink.abscissa - KinkClearance);
+        stops.push_back({kink.abscissa + KinkClearance, kink.kink});
     }
     walkTo(range.high);
     return stops;
 }
 
 double Walk::Beside(double abscissa, int way) const {
-    const std::vector<Stop> bends = FindBends({abscissa - VEKResolution, abscissa + VEKResolution});
-    return bends.empty() ? abscissa : bends.front().abscissa + way * BendClearance;
+    const std::vector<Stop> kinks = FindKinks({abscissa - VEKResolution, abscissa + VEKResolution});
+    return kinks.empty() ? abscissa : kinks.front().abscissa + way * KinkClearance;
 }
 
 } // namespace VEKSweeping
