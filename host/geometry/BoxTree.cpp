@@ -1,4 +1,4 @@
-// Builds the bounding-volume tree: by the places of the items in their grids, and by halving the other items along the
+// Builds the bounding-volume tree: by the cells of the items in their grids, and by halving the other items along the
 // axis on which they spread the most.
 #include "geometry/BoxTree.h"
 

@@ -43,7 +43,7 @@ public:
     using RunOf = std::function<VEKBoxRun(std::size_t first, std::size_t last)>;
 
     VEKBoxTree() = default;
-    /// Item i lies within boxes[i]. The items of the grids are grouped by their places in them, which costs far less
+    /// Item i lies within boxes[i]. The items of the grids are grouped by their cells in them, which costs far less
     /// than sorting them; the others are halved along the axis on which they spread the most.
     explicit VEKBoxTree(const std::vector<VEKMathBox>& boxes, const std::vector<VEKBoxGrid>& grids = {});
     /// The same over so many items, whose boxes are asked for when they are needed, so that no list of them is kept:

@@ -190,7 +190,7 @@ const double MaxTurnCosine = std::cos(MaxTurn);
 /// times as much as the normal, and so further than the most within a triangle of a finished sweep.
 constexpr double GrazingCosine = 0.8;
 
-/// Two points this far apart, in place or in normal, are never both the same point as a third one: a trace that holds
+/// Two places this far apart, in point or in normal, are never both the same as a third one: a trace that holds
 /// them keeps two points, however its other points fall.
 bool AreApart(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
     constexpr double Margin = 2.5;

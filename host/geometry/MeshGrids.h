@@ -14,6 +14,6 @@ struct VEKFiledGrids {
 /// one that shares triangles with a grid before it is left out, so that each triangle is filed once.
 VEKFiledGrids VEKFileGrids(const VEKMesh& mesh);
 
-/// Whether a vertex may lie on a crease. One in rows does where a neighbour in its row stands at the same place
+/// Whether a vertex may lie on a crease. One in rows does where a neighbour in its row stands at the same point
 /// with a normal of its own, as the two sides of a profile's corner do; any other may.
 bool VEKMayBeCreased(const VEKMesh& mesh, std::uint32_t vertex);

@@ -23,7 +23,7 @@ VEKBoxRun RunOf(const VEKMesh& mesh, std::size_t first, std::size_t last) {
         std::memcpy(&xy, &point.x, sizeof xy);
         return xy;
     };
-    // The running value comes second, which lets it be worked on in place; which of two zeros it keeps makes no
+    // The running value comes second, which lets it be worked on where it is; which of two zeros it keeps makes no
     // difference once the resolution is taken off or added. The points lie in the model, which VEKCreateMeshSurface
     // asks of them, so that none is not a number, where this would differ from VEKTriangleBox.
     const auto least = [](auto value, auto running) { return running < value ? running : value; };

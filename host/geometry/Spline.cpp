@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Gauss-Legendre places and weights on the interval from 0 to 1.
+/// Gauss-Legendre nodes and weights on the interval from 0 to 1.
 constexpr std::array<std::pair<double, double>, 5> Quadrature{{{0.046910077030668004, 0.11846344252809454},
                                                                {0.23076534494715845, 0.23931433524968324},
                                                                {0.5, 0.28444444444444444},
@@ -27,8 +27,8 @@ public:
 
     double LengthTo(double t) const {
         double meanSpeed = 0.0;
-        for (const auto& [place, weight] : Quadrature)
-            meanSpeed += weight * Velocity(place * t).Norm();
+        for (const auto& [node, weight] : Quadrature)
+            meanSpeed += weight * Velocity(node * t).Norm();
         return meanSpeed * t;
     }
 

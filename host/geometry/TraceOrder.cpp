@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Points ordered by place, then by normal, which tells the two sides of a crease apart.
+/// Places ordered by their points, then by their normals, which tell the two sides of a crease apart.
 bool IsBefore(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
     const auto key = [](const VEKSurfacePoint& at) {
         return std::tie(at.point.x, at.point.y, at.point.z, at.normal.x, at.normal.y, at.normal.z);

@@ -19,7 +19,7 @@ std::vector<std::uint32_t> VEKWeld(const std::vector<VEKMathPoint>& points, VEKW
     }
     std::vector<std::uint32_t> taken;
     WeldInOrder(points, left, bits, taken);
-    for (std::uint32_t place = 0; place < left.size(); ++place)
-        welded[left[place]] = left[taken[place]];
+    for (std::uint32_t position = 0; position < left.size(); ++position)
+        welded[left[position]] = left[taken[position]];
     return welded;
 }

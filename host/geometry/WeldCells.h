@@ -9,7 +9,7 @@
 
 namespace VEKWelding {
 
-/// A cell, or a block of cells, by its place along each axis.
+/// A cell, or a block of cells, by its index along each axis.
 using Cell = std::array<std::int64_t, 3>;
 
 inline Cell CellOf(const VEKMathPoint& point) {
@@ -40,7 +40,7 @@ inline Cell BlockOf(const Cell& cell, int bits) {
     return Cell{cell[0] >> bits, cell[1] >> bits, cell[2] >> bits};
 }
 
-/// A block's hash: its places times large primes, a different one for each axis, so that a step along any axis, or
+/// A block's hash: its indices times large primes, a different one for each axis, so that a step along any axis, or
 /// along several at once, changes many bits of it; the blocks round a point, which a search asks for together, then
 /// differ in the low bits that a slot's tag keeps.
 inline std::uint64_t HashOf(const Cell& block) {
@@ -54,8 +54,8 @@ inline std::uint64_t HashOf(const Cell& block) {
 inline bool IsInside(const Cell& cell, int bits) {
     const auto last = (std::uint64_t{1} << bits) - 1;
     const auto along = [&](std::int64_t value) {
-        const auto place = static_cast<std::uint64_t>(value) & last;
-        return place - 1 < last - 1 && value > -Grids.farCells && value < Grids.farCells;
+        const auto inBlock = static_cast<std::uint64_t>(value) & last;
+        return inBlock - 1 < last - 1 && value > -Grids.farCells && value < Grids.farCells;
     };
     return along(cell[0]) && along(cell[1]) && along(cell[2]);
 }

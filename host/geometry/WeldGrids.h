@@ -12,9 +12,9 @@ namespace VEKWelding {
 /// cells: the difference and the distance are rounded by far less than this margin.
 constexpr double Reach = VEKResolution * (1.0 + 0x1p-30);
 
-/// The weld's grids, from the finest, and what sizes each. A point takes the later points within the resolution of it
-/// whose cells its neighbourhood reaches; the cells are filed in blocks; and the sieve, before them, sorts out the
-/// points that no other comes near on a grid of places of its own, also filed in blocks.
+/// The weld's grids, and what sizes each. A point takes the later points within the resolution of it whose cells its
+/// neighbourhood reaches; the cells are filed in blocks; and the sieve, before them, sorts out the points that no
+/// other comes near on a grid of cells of its own, also grouped in blocks.
 struct GridTable {
     /// The cells: twice the resolution wide, so that the neighbourhood of a point, the resolution round it, reaches no
     /// further than the next cell along each axis. A cell further out than so many from the origin along an axis has
@@ -34,16 +34,16 @@ struct GridTable {
     std::size_t crowdedBlocks = 16;
     int bitsLessWhenCrowded = 3;
 
-    /// The sieve's places: a ninth wider than the reach, a margin that no rounding of the places uses up, so that the
-    /// places of two points within reach differ by at most one. A coordinate is cut off where its place would pass
-    /// the limit, which keeps every place and its neighbours integers.
-    double placesPerUnit = 0.9 / Reach;
-    double placeLimit = 0x1p40;
+    /// The sieve's cells, a grid of their own: a ninth wider than the reach, a margin that no rounding uses up, so that
+    /// the cells of two points within reach differ by at most one along each axis. A coordinate is cut off where the
+    /// index of its cell would pass the limit, which keeps every index and its neighbours integers.
+    double sieveCellsPerUnit = 0.9 / Reach;
+    double sieveCellLimit = 0x1p40;
 
-    /// The sieve's blocks: 2^bits places a side, the widest that are no more than a quarter as wide as the blocks of
-    /// cells, and no wider than 2^20 places, so that a product of three places in a block fits in a word; in blocks
-    /// of fewer than 2^2 places a side, every neighbourhood reaches other blocks and the sieve does not pay. A block's
-    /// key has its places along the axes so many bits apart, which keeps the keys of nearby blocks apart.
+    /// The sieve's blocks: 2^bits of its cells a side, the widest that are no more than a quarter as wide as the blocks
+    /// of the weld's cells, and no wider than 2^20 cells, so that a product of three indices in a block fits in a word;
+    /// in blocks of fewer than 2^2 cells a side, every neighbourhood reaches other blocks and the sieve does not pay. A
+    /// block's key has its indices along the axes so many bits apart, which keeps the keys of nearby blocks apart.
     int sieveNarrowerBits = 2;
     int leastSieveBits = 2;
     int mostSieveBits = 20;

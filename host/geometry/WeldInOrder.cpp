@@ -23,19 +23,19 @@ public:
         : _points(points), _order(order), _bits(bits), _count(static_cast<std::uint32_t>(order.size())),
           _slots(_count - _count / 3), _next(_count), _inside(_count) {
         _cells.reserve(_count);
-        for (std::uint32_t place = 0; place < _count; ++place)
-            _cells.push_back(CellOf(PointAt(place)));
+        for (std::uint32_t position = 0; position < _count; ++position)
+            _cells.push_back(CellOf(PointAt(position)));
         while (FileAll() > Grids.crowdedBlocks * _count && _bits > 0)
             _bits = std::max(_bits - Grids.bitsLessWhenCrowded, 0);
     }
 
     std::uint32_t GetCount() const { return _count; }
-    const VEKMathPoint& PointAt(std::uint32_t place) const { return _points[_order[place]]; }
-    const Cell& CellAt(std::uint32_t place) const { return _cells[place]; }
+    const VEKMathPoint& PointAt(std::uint32_t position) const { return _points[_order[position]]; }
+    const Cell& CellAt(std::uint32_t position) const { return _cells[position]; }
     Cell BlockOf(const Cell& cell) const { return VEKWelding::BlockOf(cell, _bits); }
-    /// Whether the neighbourhood of the point at a place stays in its block.
-    bool IsInside(std::uint32_t place) const { return _inside[place] == Side::Inside; }
-    std::uint32_t GetNext(std::uint32_t place) const { return _next[place]; }
+    /// Whether the neighbourhood of the point at a position stays in its block.
+    bool IsInside(std::uint32_t position) const { return _inside[position] == Side::Inside; }
+    std::uint32_t GetNext(std::uint32_t position) const { return _next[position]; }
     /// The last point filed in a block, or None.
     std::uint32_t GetLast(const Cell& block) const { return _table[Find(block, HashOf(block))].last; }
 
@@ -61,27 +61,27 @@ private:
     std::uint64_t FileAll() {
         _table.assign(_slots.GetCount(), {});
         std::uint64_t crowding = 0;
-        for (std::uint32_t place = 0; place < _count; ++place) {
-            const Cell& cell = _cells[place];
-            _inside[place] = VEKWelding::IsInside(cell, _bits) ? Side::Inside : Side::Reaching;
-            crowding += 2 * std::uint64_t{File(place, BlockOf(cell))} + 1;
+        for (std::uint32_t position = 0; position < _count; ++position) {
+            const Cell& cell = _cells[position];
+            _inside[position] = VEKWelding::IsInside(cell, _bits) ? Side::Inside : Side::Reaching;
+            crowding += 2 * std::uint64_t{File(position, BlockOf(cell))} + 1;
         }
         return crowding;
     }
 
     /// Files a point in its block; how many came before it there, up to a limit.
-    std::uint16_t File(std::uint32_t place, const Cell& block) {
+    std::uint16_t File(std::uint32_t position, const Cell& block) {
         const std::uint64_t hash = HashOf(block);
         Slot& slot = _table[Find(block, hash)];
         std::uint16_t rank = 0;
         if (slot.last == None) {
-            _next[place] = place;
+            _next[position] = position;
         } else {
-            _next[place] = _next[slot.last];
-            _next[slot.last] = place;
+            _next[position] = _next[slot.last];
+            _next[slot.last] = position;
             rank = slot.rank == UINT16_MAX ? slot.rank : static_cast<std::uint16_t>(slot.rank + 1);
         }
-        slot = {static_cast<std::uint16_t>(hash), rank, place};
+        slot = {static_cast<std::uint16_t>(hash), rank, position};
         return rank;
     }
 
@@ -134,18 +134,18 @@ private:
     bool _reached = false;
 };
 
-/// Calls visit(other) for each point after a place in the blocks of the cells from the lowest to the highest.
+/// Calls visit(other) for each point after a position in the blocks of the cells from the lowest to the highest.
 template <class Order, class Visit>
-void ForEachLater(const BlockFiling<Order>& filing, std::uint32_t place, const Cell& low, const Cell& high,
+void ForEachLater(const BlockFiling<Order>& filing, std::uint32_t position, const Cell& low, const Cell& high,
                   Visit visit) {
     const Cell lowBlock = filing.BlockOf(low);
     const Cell highBlock = filing.BlockOf(high);
     for (Cell block = lowBlock; block[0] <= highBlock[0]; ++block[0])
         for (block[1] = lowBlock[1]; block[1] <= highBlock[1]; ++block[1])
             for (block[2] = lowBlock[2]; block[2] <= highBlock[2]; ++block[2])
-                if (const std::uint32_t last = filing.GetLast(block); last != None && last > place)
+                if (const std::uint32_t last = filing.GetLast(block); last != None && last > position)
                     for (std::uint32_t other = filing.GetNext(last);; other = filing.GetNext(other)) {
-                        if (other > place)
+                        if (other > position)
                             visit(other);
                         if (other == last)
                             break;
@@ -160,23 +160,23 @@ void WeldInOrder(const std::vector<VEKMathPoint>& points, const Order& order, in
     const BlockFiling<Order> filing(points, order, bits);
     constexpr std::uint32_t Untaken = UINT32_MAX;
     taken.assign(filing.GetCount(), Untaken);
-    for (std::uint32_t place = 0; place < filing.GetCount(); ++place) {
-        if (taken[place] != Untaken)
+    for (std::uint32_t position = 0; position < filing.GetCount(); ++position) {
+        if (taken[position] != Untaken)
             continue;
-        taken[place] = place;
-        Neighbourhood neighbourhood(filing.PointAt(place));
+        taken[position] = position;
+        Neighbourhood neighbourhood(filing.PointAt(position));
         const auto take = [&](std::uint32_t other) {
             if (taken[other] == Untaken && neighbourhood.Takes(filing.PointAt(other), filing.CellAt(other)))
-                taken[other] = place;
+                taken[other] = position;
         };
         // All the points before this one are taken, so only those after it in its block are looked at.
-        if (filing.IsInside(place)) {
-            for (std::uint32_t other = filing.GetNext(place); other > place; other = filing.GetNext(other))
+        if (filing.IsInside(position)) {
+            for (std::uint32_t other = filing.GetNext(position); other > position; other = filing.GetNext(other))
                 take(other);
             continue;
         }
         const auto [low, high] = neighbourhood.GetCells();
-        ForEachLater(filing, place, low, high, take);
+        ForEachLater(filing, position, low, high, take);
     }
 }
 

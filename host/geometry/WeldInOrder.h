@@ -12,13 +12,13 @@ namespace VEKWelding {
 struct EveryPoint {
     std::uint32_t count;
 
-    std::uint32_t operator[](std::uint32_t place) const { return place; }
+    std::uint32_t operator[](std::uint32_t position) const { return position; }
     std::size_t size() const { return count; }
 };
 
 /// Welds the points that an order lists, in that order, as if there were no others: each point in turn, unless one
 /// before took it, takes the later points within the resolution of it whose cells lie among those that its
-/// neighbourhood reaches along each axis. `taken` gets, for each place in the order, the place of the point that
+/// neighbourhood reaches along each axis. `taken` gets, for each position in the order, the position of the point that
 /// stands for the one there. `bits` is a first guess of the size of the blocks, GuessBlockBits.
 template <class Order>
 void WeldInOrder(const std::vector<VEKMathPoint>& points, const Order& order, int bits,

@@ -1,6 +1,6 @@
-// Sifts out the points that are alone. Each point has a place along each axis on a grid of its own, a little wider
-// than the reach, so that the places of two points within reach differ by at most one, however they are rounded; the
-// places are grouped in blocks, and each block marks a bucket of a table chosen by its sign. A point is alone if no
+// Sifts out the points that are alone. Each point lies in a cell of a grid of its own, a little wider than the reach,
+// so that the cells of two points within reach differ by at most one along each axis, however they are rounded; the
+// cells are grouped in blocks, and each block marks a bucket of a table chosen by its sign. A point is alone if no
 // other came to its bucket nor, unless its neighbourhood stays in its block, to that of any block the neighbourhood
 // reaches.
 #include "geometry/WeldSieve.h"
@@ -14,13 +14,13 @@
 namespace VEKWelding {
 namespace {
 
-/// The places of a point along each axis.
-using Place = std::array<std::int64_t, 3>;
+/// A cell of the sieve's grid, by its index along each axis.
+using SieveCell = std::array<std::int64_t, 3>;
 
-/// The places of the grid and their blocks.
+/// The sieve's grid of cells, and their blocks.
 class SieveGrid {
 public:
-    /// Blocks of 2^bits places a side, the widest that are no more than a quarter as wide as the weld's blocks, whose
+    /// Blocks of 2^bits cells a side, the widest that are no more than a quarter as wide as the weld's blocks, whose
     /// size follows the gaps between the points; or nothing when they would be too small to pay.
     static std::optional<SieveGrid> For(int weldBits) {
         int bits = 0;
@@ -32,12 +32,12 @@ public:
 
     int GetBits() const { return _bits; }
 
-    Place PlaceOf(const VEKMathPoint& point) const { return {PlaceOf(point.x), PlaceOf(point.y), PlaceOf(point.z)}; }
+    SieveCell CellOf(const VEKMathPoint& point) const { return {CellOf(point.x), CellOf(point.y), CellOf(point.z)}; }
 
-    /// Whether a place is past the first place of its block, and short of the last, along each axis.
-    bool IsWithin(const Place& place) const {
+    /// Whether a cell is past the first cell of its block, and short of the last, along each axis.
+    bool IsWithin(const SieveCell& cell) const {
         const auto past = [&](std::int64_t along) { return (static_cast<std::uint64_t>(along) + 1) & (_last - 1); };
-        return past(place[0]) * past(place[1]) * past(place[2]) != 0;
+        return past(cell[0]) * past(cell[1]) * past(cell[2]) != 0;
     }
 
     /// 31 bits of the hash of a block.
@@ -48,21 +48,21 @@ public:
         return static_cast<std::uint32_t>((key * VEKGoldenSpreader) >> SignShift);
     }
 
-    std::uint32_t SignOf(const Place& place) const {
-        return SignOf(place[0] >> _bits, place[1] >> _bits, place[2] >> _bits);
+    std::uint32_t SignOf(const SieveCell& cell) const {
+        return SignOf(cell[0] >> _bits, cell[1] >> _bits, cell[2] >> _bits);
     }
 
 private:
-    static constexpr double Scale = Grids.placesPerUnit;
+    static constexpr double Scale = Grids.sieveCellsPerUnit;
 
     /// The origin is put in the middle of a block, where models are often centred.
     explicit SieveGrid(int bits)
-        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _far((Grids.placeLimit - _offset) / Scale),
+        : _bits(bits), _offset(std::ldexp(1.0, bits) / 2.0 + 0.5), _far((Grids.sieveCellLimit - _offset) / Scale),
           _last((std::uint64_t{1} << bits) - 1) {}
 
-    /// A coordinate is first cut off where its place would pass the limit, which brings far points, infinities and
-    /// not-numbers to the outermost places and keeps those within reach of one another within reach.
-    std::int64_t PlaceOf(double value) const {
+    /// A coordinate is first cut off where the index of its cell would pass the limit, which brings far points,
+    /// infinities and not-numbers to the outermost cells and keeps those within reach of one another within reach.
+    std::int64_t CellOf(double value) const {
         const double above = value > -_far ? value : -_far;
         const double cut = above < _far ? above : _far;
         return static_cast<std::int64_t>(cut * Scale + _offset);
@@ -130,7 +130,7 @@ private:
 bool IsAloneAcross(const VEKMathPoint& point, std::uint64_t own, const SieveGrid& grid, const Buckets& buckets,
                    std::uint32_t stirrer) {
     const int bits = grid.GetBits();
-    const auto [x, y, z] = grid.PlaceOf(point);
+    const auto [x, y, z] = grid.CellOf(point);
     for (std::int64_t i = (x - 1) >> bits; i <= (x + 1) >> bits; ++i)
         for (std::int64_t j = (y - 1) >> bits; j <= (y + 1) >> bits; ++j)
             for (std::int64_t k = (z - 1) >> bits; k <= (z + 1) >> bits; ++k)
@@ -152,10 +152,10 @@ bool IsAloneAcross(const VEKMathPoint& point, std::uint64_t own, const SieveGrid
     const Buckets buckets(count, tallies);
     std::uint32_t* const keep = welded.data();
     for (std::uint32_t index = 0; index < count; ++index) {
-        const Place place = grid.PlaceOf(points[index]);
-        const std::uint32_t sign = grid.SignOf(place);
+        const SieveCell cell = grid.CellOf(points[index]);
+        const std::uint32_t sign = grid.SignOf(cell);
         buckets.Mark(buckets.BucketOf(sign));
-        keep[index] = grid.IsWithin(place) ? sign : sign | Reaching;
+        keep[index] = grid.IsWithin(cell) ? sign : sign | Reaching;
     }
     left.reserve(count / 4);
     for (std::uint32_t index = 0; index < count; ++index) {
