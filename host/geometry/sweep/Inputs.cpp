@@ -1,84 +1,72 @@
-// The table of what each type of sweep needs.
+// What the sections of each type of sweep make of the inputs that the table of types says it needs.
 #include "geometry/sweep/Inputs.h"
+
+#include "geometry/sweep/TypeInputs.h"
 
 #include <algorithm>
 
 namespace VEKSweeping {
 namespace {
 
-enum Need : unsigned {
-    Profile = 1U << 0U,
-    Direction = 1U << 1U,
-    Radius = 1U << 2U,
-    ReferenceSurface = 1U << 3U,
-    ReferenceCurve = 1U << 4U,
-    TouchedSurface = 1U << 5U,
-    SecondSurface = 1U << 6U,
-};
+/// What the sections make of the reference, beside what the table of types says is needed.
+enum class ReferenceUse { None, Surface, Curve, Touched };
 
-struct Needs {
+struct Use {
     VEKSweepKind kind;
     int type;
-    /// Without a guide, the spine is needed.
-    std::size_t guides;
-    unsigned others;
-
-    bool Has(unsigned needs) const { return (others & needs) != 0; }
+    ReferenceUse reference;
+    bool radius;
 };
 
-constexpr Needs Row(VEKExplicitType type, std::size_t guides, unsigned others = 0) {
-    return {VEKSweepKind::Explicit, static_cast<int>(type), guides, others | Profile};
+constexpr Use UseOf(VEKLineType type, ReferenceUse reference) {
+    return {VEKSweepKind::Line, static_cast<int>(type), reference, false};
 }
 
-constexpr Needs Row(VEKLineType type, std::size_t guides, unsigned others = 0) {
-    return {VEKSweepKind::Line, static_cast<int>(type), guides, others};
-}
-
-constexpr Needs Row(VEKCircleType type, std::size_t guides, unsigned others = 0) {
-    return {VEKSweepKind::Circle, static_cast<int>(type), guides, others};
-}
-
-constexpr int MinConicGuides = 2;
-
-constexpr Needs ConicRow(int guides) {
-    return {VEKSweepKind::Conic, guides - MinConicGuides, static_cast<std::size_t>(guides), 0};
+constexpr Use UseOf(VEKCircleType type, ReferenceUse reference, bool radius) {
+    return {VEKSweepKind::Circle, static_cast<int>(type), reference, radius};
 }
 
 // clang-format off
-constexpr Needs NeedsOfTypes[] = {
-    Row(VEKExplicitType::Unset,              1),
-    Row(VEKExplicitType::ReferenceSurface,   1),
-    Row(VEKExplicitType::TwoGuides,          2),
-    Row(VEKExplicitType::PullingDirection,   1, Direction),
-    Row(VEKLineType::TwoLimits,              2),
-    Row(VEKLineType::ReferenceCurve,         2),
-    Row(VEKLineType::LimitAndMiddle,         2),
-    Row(VEKLineType::ReferenceSurface,       1, ReferenceSurface),
-    Row(VEKLineType::TangencySurface,        1, TouchedSurface),
-    Row(VEKLineType::Draft,                  1, Direction),
-    Row(VEKLineType::TwoTangencySurfaces,    0, TouchedSurface | SecondSurface),
-    Row(VEKCircleType::ThreeGuides,          3),
-    Row(VEKCircleType::TwoGuidesAndRadius,   2, Radius),
-    Row(VEKCircleType::CentreAndAngles,      1, ReferenceCurve),
-    Row(VEKCircleType::CentreAndRadius,      1, Radius),
-    Row(VEKCircleType::TwoGuidesAndTangency, 2, ReferenceSurface),
-    Row(VEKCircleType::GuideAndTangency,     1, TouchedSurface | Radius),
-    Row(VEKCircleType::LimitAndTangency,     1, ReferenceSurface | Radius),
-    ConicRow(2), ConicRow(3), ConicRow(4), ConicRow(5),
+/// The types that are not listed have no reference in their sections and no radius.
+constexpr Use UsesOfTypes[] = {
+    UseOf(VEKLineType::ReferenceSurface,       ReferenceUse::Surface),
+    UseOf(VEKLineType::TangencySurface,        ReferenceUse::Touched),
+    UseOf(VEKLineType::TwoTangencySurfaces,    ReferenceUse::Touched),
+    UseOf(VEKCircleType::TwoGuidesAndRadius,   ReferenceUse::None,    true),
+    UseOf(VEKCircleType::CentreAndAngles,      ReferenceUse::Curve,   false),
+    UseOf(VEKCircleType::CentreAndRadius,      ReferenceUse::None,    true),
+    UseOf(VEKCircleType::TwoGuidesAndTangency, ReferenceUse::Surface, false),
+    UseOf(VEKCircleType::GuideAndTangency,     ReferenceUse::Touched, true),
+    UseOf(VEKCircleType::LimitAndTangency,     ReferenceUse::Surface, true),
 };
 // clang-format on
 
-const Needs* FindNeeds(const VEKSweepDefinition& definition) {
-    const Needs* found = std::ranges::find_if(NeedsOfTypes, [&](const Needs& needs) {
-        return needs.kind == definition.kind && needs.type == definition.type;
-    });
-    return found == std::end(NeedsOfTypes) ? nullptr : found;
+struct Needs {
+    VEKTypeInputs inputs;
+    ReferenceUse reference = ReferenceUse::None;
+    bool radius = false;
+};
+
+std::optional<Needs> FindNeeds(const VEKSweepDefinition& definition) {
+    const VEKTypeRow* row = VEKFindTypeRow(definition.kind, definition.type);
+    if (!row)
+        return std::nullopt;
+    Needs needs{row->needs};
+    const auto* use = std::ranges::find_if(
+        UsesOfTypes, [&](const Use& each) { return each.kind == definition.kind && each.type == definition.type; });
+    if (use != std::end(UsesOfTypes)) {
+        needs.reference = use->reference;
+        needs.radius = use->radius;
+    }
+    return needs;
 }
 
+/// Without a guide, the spine.
 std::vector<VEKSweepInput> GuidesOf(const VEKSweepDefinition& definition, const Needs& needs) {
-    if (needs.guides == 0)
+    const auto count = static_cast<std::size_t>(needs.inputs.CountGuides());
+    if (count == 0)
         return {definition.spine};
-    return {definition.guides.data(), definition.guides.data() + needs.guides};
+    return {definition.guides.data(), definition.guides.data() + count};
 }
 
 bool LacksDraftLimit(const VEKSweepDefinition& definition) {
@@ -89,33 +77,34 @@ bool LacksDraftLimit(const VEKSweepDefinition& definition) {
 }
 
 bool HoldsAll(const VEKSweepDefinition& definition, const Needs& needs) {
+    using enum VEKTypeInput;
     std::vector<VEKSweepInput> inputs = GuidesOf(definition, needs);
-    if (needs.Has(Profile))
+    if (needs.inputs.Has(Profile))
         inputs.push_back(definition.profile);
-    if (needs.Has(ReferenceSurface | ReferenceCurve | TouchedSurface))
+    if (needs.inputs.Has(Reference))
         inputs.push_back(definition.reference);
-    if (needs.Has(SecondSurface))
+    if (needs.inputs.Has(SecondSurface))
         inputs.push_back(definition.secondSurface);
     for (std::size_t end = 0; end < CountConicTangencies(definition); ++end)
         inputs.push_back(definition.tangencies[end].support);
-    return std::ranges::all_of(inputs, &VEKSweepInput::operator bool) && (!needs.Has(Radius) || definition.radius) &&
-           (!needs.Has(Direction) || (definition.direction && VEKDirectionOf(*definition.direction))) &&
+    return std::ranges::all_of(inputs, &VEKSweepInput::operator bool) && (!needs.radius || definition.radius) &&
+           (!needs.inputs.Has(Direction) || (definition.direction && VEKDirectionOf(*definition.direction))) &&
            !LacksDraftLimit(definition);
 }
 
 } // namespace
 
 Crossed FindCrossed(const VEKSweepDefinition& definition) {
-    const Needs& needs = *FindNeeds(definition);
+    const Needs needs = *FindNeeds(definition);
     Crossed crossed{GuidesOf(definition, needs)};
-    if (needs.Has(ReferenceCurve))
+    if (needs.reference == ReferenceUse::Curve)
         crossed.curves.push_back(definition.reference);
     for (std::size_t end = 0; end < CountConicTangencies(definition); ++end)
         if (const VEKSweepInput& support = definition.tangencies[end].support; !support.body->GetSurface())
             crossed.curves.push_back(support);
-    if (needs.Has(TouchedSurface))
+    if (needs.reference == ReferenceUse::Touched)
         crossed.surfaces.push_back(definition.reference);
-    if (needs.Has(SecondSurface))
+    if (needs.inputs.Has(VEKTypeInput::SecondSurface))
         crossed.surfaces.push_back(definition.secondSurface);
     return crossed;
 }
@@ -129,13 +118,14 @@ bool IsType(const VEKSweepDefinition& definition, VEKLineType type) {
 }
 
 std::size_t CountConicGuides(const VEKSweepDefinition& definition) {
-    return static_cast<std::size_t>(definition.type) + MinConicGuides;
+    return static_cast<std::size_t>(definition.type + VEKMinConicGuides);
 }
 
 std::size_t CountConicTangencies(const VEKSweepDefinition& definition) {
     if (definition.kind != VEKSweepKind::Conic)
         return 0;
-    return std::min(definition.tangencies.size(), VEKMaxGuides - CountConicGuides(definition));
+    const VEKTypeRow* row = VEKFindTypeRow(definition.kind, definition.type);
+    return row ? static_cast<std::size_t>(row->needs.CountTangencies()) : 0;
 }
 
 VEKWire_var WireOf(const VEKSweepInput& input) {
@@ -155,6 +145,6 @@ const VEKSurface& SurfaceOf(const VEKSweepInput& input) {
 } // namespace VEKSweeping
 
 bool VEKIsSweepComplete(const VEKSweepDefinition& definition) {
-    const auto* needs = VEKSweeping::FindNeeds(definition);
+    const std::optional<VEKSweeping::Needs> needs = VEKSweeping::FindNeeds(definition);
     return needs && VEKSweeping::HoldsAll(definition, *needs);
 }

@@ -37,6 +37,8 @@ enum class VEKConnectionStrategy { None = 0, Automatic = 1, Standard = 2, Simila
 enum class VEKQOMBasicLawType { Unset = 0, Constant = 1, Linear = 2, SCurve = 3, Feature = 4 };
 
 inline constexpr int VEKMaxGuides = 5;
+/// A conic's subtype is its number of guides less this.
+inline constexpr int VEKMinConicGuides = 2;
 
 /// Whether a law of this type changes along the sweep.
 constexpr bool VEKIsVarying(VEKQOMBasicLawType type) {
