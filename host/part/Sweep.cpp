@@ -109,6 +109,90 @@ void VEKIQOMSweep::SetTypeCode(int type) {
     DiscardResult();
 }
 
+VEKTypeInputs VEKIQOMSweep::GetHeldInputs() const {
+    using enum VEKTypeInput;
+    const VEKSweepState& state = Stored();
+    const VEKIQOMPositionTransfo_var& position = state.position;
+    const bool anchored =
+        state.anchors[0] || state.anchors[1] || (position && (position->GetPoint() || position->GetDirection()));
+    VEKTypeInputs held;
+    const auto add = [&](VEKTypeInput input, bool given) {
+        if (given)
+            held |= {input};
+    };
+    add(Profile, static_cast<bool>(state.profile));
+    for (int number = 1; number <= VEKMaxGuides; ++number) {
+        const VEKSweepGuideState& guide = state.guides.at(number - 1);
+        add(VEKTypeInputs::Guide(number), static_cast<bool>(guide.curve));
+        add(VEKTypeInputs::Tangency(number), guide.tangency || guide.tangencyAngle != VEKQOMLawDefinition());
+    }
+    add(Reference, static_cast<bool>(state.references[0]));
+    add(SecondSurface, static_cast<bool>(state.references[1]));
+    add(Trim1, state.trims[0]);
+    add(Trim2, state.trims[1]);
+    add(Direction, static_cast<bool>(state.direction));
+    add(Spine, static_cast<bool>(state.spine));
+    add(Relimiters, state.relimiters != VEKQOMRelimiters());
+    add(Anchors, anchored);
+    add(DraftLengths, state.draftLengths != decltype(state.draftLengths)());
+    add(DraftMode, state.draftMode != VEKDraftMode::Unset);
+    add(DraftAngles, !state.draftAngles.empty());
+    add(GuideProjection, state.guideProjection);
+    return held;
+}
+
+void VEKIQOMSweep::RemoveInputs(VEKTypeInputs inputs) {
+    using enum VEKTypeInput;
+    inputs = inputs & GetHeldInputs();
+    if (inputs.IsEmpty())
+        return;
+    VEKSweepState& state = Edit();
+    for (int each = 0; each < VEKTypeInputCount; ++each) {
+        const auto input = static_cast<VEKTypeInput>(each);
+        if (!inputs.Has(input))
+            continue;
+        const int guide = each - static_cast<int>(Guide1) + 1;
+        const int tangency = each - static_cast<int>(Tangency1) + 1;
+        switch (input) {
+        case Profile: state.profile = nullptr; break;
+        case Guide1:
+        case Guide2:
+        case Guide3:
+        case Guide4:
+        case Guide5: state.guides.at(guide - 1).curve = nullptr; break;
+        case Tangency1:
+        case Tangency2:
+        case Tangency3:
+        case Tangency4:
+        case Tangency5:
+            state.guides.at(tangency - 1).tangency = nullptr;
+            state.guides.at(tangency - 1).tangencyAngle = {};
+            break;
+        case Reference: state.references[0] = nullptr; break;
+        case SecondSurface: state.references[1] = nullptr; break;
+        case Trim1: state.trims[0] = false; break;
+        case Trim2: state.trims[1] = false; break;
+        case Direction: state.direction = nullptr; break;
+        case Spine: state.spine = nullptr; break;
+        case Relimiters: state.relimiters = {}; break;
+        case Anchors:
+            state.anchors = {};
+            if (state.position) {
+                state.position->SetPoint(nullptr);
+                state.position->SetDirection(nullptr);
+            }
+            break;
+        case DraftLengths: state.draftLengths = {}; break;
+        case DraftMode: state.draftMode = VEKDraftMode::Unset; break;
+        case DraftAngles:
+            for (const VEKQOMDraftAngleLocation& location : std::exchange(state.draftAngles, {}))
+                DeleteLiteralIfUnused(location.angle);
+            break;
+        case GuideProjection: state.guideProjection = false; break;
+        }
+    }
+}
+
 VEKISpecObject_var VEKIQOMSweep::GetGuide(int number) const {
     return number >= 1 && number <= VEKMaxGuides ? Stored().guides.at(number - 1).curve : nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/sweep/Operator.h"
+#include "geometry/sweep/TypeInputs.h"
 #include "object/Error.h"
 #include "part/Dimensions.h"
 #include "part/Elements.h"
@@ -140,6 +141,11 @@ public:
     void BeginKindChange();
     /// The code of the kind's type; for a conic, its number of guides minus 2, and at least 0.
     int GetTypeCode() const;
+    /// The inputs that are given, whether the type reads them or not.
+    VEKTypeInputs GetHeldInputs() const;
+    /// Empties each input of the set. A tangency goes with its angle, the anchors of both modes together, and the draft
+    /// angle locations with their parameters, unless something else uses them.
+    void RemoveInputs(VEKTypeInputs inputs);
 
     /// Null for a number out of range.
     VEKISpecObject_var GetGuide(int number) const;

@@ -300,6 +300,9 @@ private:
     bool ChangeSweepKindAction(void* data);
     bool SubtypeChangeAction(void* data);
     bool SegmentButtonAction(void* data);
+    /// Makes the conversions of the change, then drops what the new type does not keep.
+    void ChangeType(VEKIQOMSweep& sweep, int from, int to);
+    void Convert(VEKIQOMSweep& sweep, VEKTypeConversion conversion, int to);
     void ApplyExplicitType(VEKIQOMSweepUnspec& sweep);
     void ApplyLineType(VEKIQOMSweepSegment& sweep);
     void ApplyCircleType(VEKIQOMSweepCircle& sweep);

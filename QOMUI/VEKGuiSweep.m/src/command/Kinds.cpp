@@ -1,4 +1,5 @@
-// Changes of kind and subtype: the feature takes the panel's choice, and keeps the inputs that still apply.
+// Changes of kind and subtype: the feature takes the panel's choice, converts what the new type reads in another
+// form, and keeps only what the row of the new type reads.
 #include "VEKQOMUISweep.h"
 
 #include "VEKQOMUISweepPanel.h"
@@ -11,10 +12,6 @@ constexpr double RightAngle = 90.0;
 constexpr double HalfTurn = 180.0;
 constexpr double FullTurn = 360.0;
 
-bool IsAnyOf(auto value, auto... choices) {
-    return ((value == choices) || ...);
-}
-
 bool IsInfiniteElement(const VEKISpecObject_var& element) {
     return VEKZylUtilitiesBody::IsInfinite(element) && !VEKHandle<VEKIMfBRep>(element);
 }
@@ -26,14 +23,6 @@ bool IsPlane(const VEKISpecObject_var& element) {
 VEKIQOMDirection_var CreateDirection() {
     const VEKIQOMFactory* factory = VEKGuiUtilitiesServices::GetCurrentQOMFactory();
     return factory ? factory->CreateDirection() : nullptr;
-}
-
-/// The anchors of either mode go: two points, or a point and a direction.
-void RemoveSecondGuideAndAnchors(VEKIQOMSweepUnspec& sweep) {
-    sweep.SetGuide(nullptr, 2);
-    sweep.RemoveAnchorPoints();
-    sweep.SetAnchorPoint(nullptr);
-    sweep.SetAnchorDirection(nullptr);
 }
 
 void MakeReferenceThePullingDirection(VEKIQOMSweepUnspec& sweep) {
@@ -72,31 +61,19 @@ void FoldIntoDraftRange(VEKIQOMSweepSegment& sweep, const VEKINuvParm_var& start
     }
 }
 
-void LeaveDraft(VEKIQOMSweepSegment& sweep) {
-    const VEKIQOMDirection_var direction = sweep.GetDraftDirection();
-    if (direction && IsPlane(direction->GetElement()))
-        sweep.SetSurface(direction->GetElement(), 1);
-    sweep.SetDraftDirection(nullptr);
-    // Only a draft ends on limits; the panel keeps their types for a return to the draft.
-    for (int limit = 1; limit <= DraftLimitCount; ++limit)
-        sweep.SetDraftLength(limit, {});
-    // Nor has any other type a cone, which would come back with the draft and exclude the smoothing chosen meanwhile.
-    sweep.SetDraftMode(VEKQOMUISweepDraftMode::Unset);
-}
-
 /// The panel keeps the types of the limits while the sweep is no draft, and its draft frame shows the feature's.
 void WriteDraftLengthTypes(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
     for (int limit = 1; limit <= DraftLimitCount; ++limit)
         sweep.SetDraftLength(limit, {panel.GetDraftLengthType(limit)});
 }
 
+/// The draft stands on the plane that the former type stood on, if any, and ends on the limits that the panel kept.
 void EnterDraft(VEKIQOMSweepSegment& sweep, const VEKQOMUISweepPanel& panel) {
     if (const VEKIQOMDirection_var direction = CreateDirection()) {
         if (IsPlane(sweep.GetSurface(1)))
             direction->SetElement(sweep.GetSurface(1));
         sweep.SetDraftDirection(direction);
     }
-    sweep.SetSpine(nullptr);
     WriteDraftLengthTypes(sweep, panel);
     // A draft's lengths have no law button, so a law of the former type could be neither seen nor undone.
     for (const VEKQOMLawRole length : {VEKQOMLawRole::Length1, VEKQOMLawRole::Length2})
@@ -117,10 +94,16 @@ void MakeSpineTheGuide(VEKIQOMSweepSegment& sweep) {
     sweep.SetSpine(nullptr);
 }
 
+/// The guides themselves go, since the type reads none.
 void MakeGuideTheSpine(VEKIQOMSweepSegment& sweep) {
     if (!sweep.GetSpine())
         sweep.SetSpine(sweep.GetFirstGuide());
-    sweep.RemoveGuides();
+}
+
+/// The guides after the first stand before the last one: those that are too many go from the last but one down.
+void KeepLastGuide(VEKIQOMSweepConic& sweep, int wanted) {
+    for (int guide = sweep.GetNbGuides() - 1; guide >= wanted; --guide)
+        sweep.RemoveGuide(guide);
 }
 
 } // namespace
@@ -204,109 +187,88 @@ bool VEKQOMUISweep::SegmentButtonAction(void*) {
     return true;
 }
 
-void VEKQOMUISweep::ApplyExplicitType(VEKIQOMSweepUnspec& sweep) {
-    const VEKExplicitType type = _panel->GetExplicitType();
-    if (type == sweep.GetExplicitType())
-        return;
-    sweep.SetExplicitType(type);
+void VEKQOMUISweep::ChangeType(VEKIQOMSweep& sweep, int from, int to) {
+    const VEKSweepKind kind = sweep.GetSweepKind();
+    for (const VEKTypeConversion conversion : VEKConversionsOf(kind, from, to))
+        Convert(sweep, conversion, to);
+    VEKTypeInputs kept = VEKKeptByChange(kind, from, to);
+    if (_panel->IsTypeHeldByTrim())
+        kept |= VEKHeldByTrimLock;
+    const VEKTypeInputs dropped = sweep.GetHeldInputs() - kept;
+    // The locations' parameters stop calling the command back before they go.
+    if (dropped.Has(VEKTypeInput::DraftAngles))
+        RemoveDraftAngleLocations();
+    sweep.RemoveInputs(dropped);
+}
 
-    switch (type) {
-    case VEKExplicitType::ReferenceSurface:
-        if (sweep.GetDirection() && IsInfiniteElement(sweep.GetDirection()->GetElement()))
-            sweep.SetReference(sweep.GetDirection()->GetElement());
-        RemoveSecondGuideAndAnchors(sweep);
-        sweep.SetDirection(nullptr);
-        sweep.SetGuideProjection(false);
+void VEKQOMUISweep::Convert(VEKIQOMSweep& sweep, VEKTypeConversion conversion, int to) {
+    const VEKIQOMSweepUnspec_var explicitSweep = &sweep;
+    const VEKIQOMSweepSegment_var line = &sweep;
+    switch (conversion) {
+        using enum VEKTypeConversion;
+    case PullingDirectionToReference:
+        if (explicitSweep->GetDirection() && IsInfiniteElement(explicitSweep->GetDirection()->GetElement()))
+            explicitSweep->SetReference(explicitSweep->GetDirection()->GetElement());
         break;
-    case VEKExplicitType::TwoGuides:
-        sweep.SetReference(nullptr);
-        sweep.SetDirection(nullptr);
-        sweep.SetGuideProjection(false);
+    case ReferenceToPullingDirection:
+        if (IsInfiniteElement(explicitSweep->GetReference()))
+            MakeReferenceThePullingDirection(*explicitSweep);
         break;
-    case VEKExplicitType::PullingDirection:
-        if (IsInfiniteElement(sweep.GetReference()))
-            MakeReferenceThePullingDirection(sweep);
-        RemoveSecondGuideAndAnchors(sweep);
-        sweep.SetReference(nullptr);
+    case DraftDirectionToSurface:
+        if (const VEKIQOMDirection_var& direction = line->GetDraftDirection();
+            direction && IsPlane(direction->GetElement()))
+            line->SetSurface(direction->GetElement(), 1);
         break;
-    case VEKExplicitType::Unset: break;
+    case DraftAngleComplement:
+        ComplementAngle(_parameters[PairOf(Law::LineAngle).start]);
+        ComplementAngle(_parameters[PairOf(Law::LineAngle).end]);
+        if (to == static_cast<int>(VEKLineType::Draft)) {
+            FoldIntoDraftRange(*line, _parameters[PairOf(Law::LineAngle).start],
+                               _parameters[PairOf(Law::LineAngle).end]);
+            // Under a law no solution handles tell the panel of the solution across the direction.
+            _panel->ShowStoredSolution(sweep);
+        }
+        break;
+    case SurfaceToDraftDirection: EnterDraft(*line, *_panel); break;
+    case SpineToGuide: MakeSpineTheGuide(*line); break;
+    case GuideToSpine: MakeGuideTheSpine(*line); break;
+    case LastGuideStaysLast: KeepLastGuide(*VEKIQOMSweepConic_var(&sweep), to + ConicMinGuides); break;
     }
 }
 
+void VEKQOMUISweep::ApplyExplicitType(VEKIQOMSweepUnspec& sweep) {
+    const VEKExplicitType former = sweep.GetExplicitType();
+    const VEKExplicitType type = _panel->GetExplicitType();
+    if (type == former)
+        return;
+    sweep.SetExplicitType(type);
+    ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
+}
+
 void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
-    using enum VEKLineType;
     const VEKLineType former = sweep.GetLineType();
     const VEKLineType type = _panel->GetLineType();
     if (type == former)
         return;
     sweep.SetLineType(type);
-
-    if (former == Draft)
-        LeaveDraft(sweep);
-    if (type != Draft)
-        RemoveDraftAngleLocations();
-    if (type == Draft || former == Draft) {
-        ComplementAngle(_parameters[PairOf(Law::LineAngle).start]);
-        ComplementAngle(_parameters[PairOf(Law::LineAngle).end]);
-    }
-    if (type == Draft) {
-        FoldIntoDraftRange(sweep, _parameters[PairOf(Law::LineAngle).start], _parameters[PairOf(Law::LineAngle).end]);
-        // Under a law no solution handles tell the panel of the solution across the direction.
-        _panel->ShowStoredSolution(sweep);
-    }
-    if (former == TwoTangencySurfaces)
-        MakeSpineTheGuide(sweep);
-    if (type == TwoTangencySurfaces) {
-        MakeGuideTheSpine(sweep);
-        return;
-    }
-
-    if (IsAnyOf(type, ReferenceSurface, TangencySurface, Draft))
-        sweep.SetGuide(nullptr, 2);
-    if (type == Draft)
-        EnterDraft(sweep, *_panel);
-    if (IsAnyOf(type, TwoLimits, ReferenceCurve, LimitAndMiddle, Draft))
-        sweep.RemoveSurfaces();
-    // The second tangency surface and its trim are type 7's alone, the first trim that of types 5 and 7. A lock that
-    // holds the type by its trims keeps the trims as they are, and so the surface that the second one trims.
-    if (!_panel->IsTypeHeldByTrim()) {
-        sweep.SetSurface(nullptr, 2);
-        sweep.SetTrims(type == TangencySurface && sweep.GetTrims()[0], false);
-    }
+    ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
 }
 
 void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
-    using enum VEKCircleType;
+    const VEKCircleType former = sweep.GetCircleType();
     const VEKCircleType type = _panel->GetCircleType();
-    if (type == sweep.GetCircleType())
+    if (type == former)
         return;
     sweep.SetCircleType(type);
-
-    if (type != ThreeGuides)
-        sweep.SetGuide(nullptr, 3);
-    if (IsAnyOf(type, CentreAndAngles, CentreAndRadius, GuideAndTangency, LimitAndTangency))
-        sweep.SetGuide(nullptr, 2);
-    sweep.SetReferenceElement(nullptr);
-    if (type != GuideAndTangency)
-        sweep.SetTrim(false);
+    ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
 }
 
 void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
     const int held = sweep.GetNbGuides();
     const int wanted = _panel->GetConicSubtype() + ConicMinGuides;
-    // The first and the last guide stay.
-    for (int guide = held - 1; guide >= wanted; --guide)
-        sweep.RemoveGuide(guide);
-    // Only the first and the last guide have a tangency. A former last one is now a middle guide or not picked yet, and
-    // its tangency goes with its law, which no line of the panel would show.
-    const int lastTangency = HasLastTangency(wanted) ? wanted : 0;
-    for (int guide = ConicMinGuides; guide <= VEKMaxGuides; ++guide) {
-        if (guide != lastTangency)
-            sweep.RemoveTangency(guide);
-    }
-    if (wanted == VEKMaxGuides)
-        sweep.RemoveTangency(1);
+    ChangeType(sweep, sweep.GetTypeCode(), _panel->GetConicSubtype());
 
+    const int lastTangency = HasLastTangency(wanted) ? wanted : 0;
     const auto use = [&](Law law, bool used) {
         const LawPair& pair = PairOf(law);
         SetParmActivity(pair.start, used);
