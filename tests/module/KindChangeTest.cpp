@@ -271,3 +271,129 @@ TEST_F(KindChangeTest, TheSegmentButtonDropsTheCutsOfTheFormerSubtype) {
     Take(twisted + "check SegmentButton on; expect widget ComboLine value = 1; click OK");
     Take("expect sweep Sweep.1 type = 3; expect sweep Sweep.1 cutpairs = 0");
 }
+
+namespace {
+
+std::string Describe(VEKTypeInputs inputs) {
+    constexpr std::array<const char*, VEKTypeInputCount> Names{
+        "profile",   "guide1",        "guide2",     "guide3",       "guide4",          "guide5",
+        "tangency1", "tangency2",     "tangency3",  "tangency4",    "tangency5",       "reference",
+        "surface2",  "trim1",         "trim2",      "direction",    "spine",           "relimiters",
+        "anchors",   "draft lengths", "draft mode", "draft angles", "guide projection"};
+    std::string names;
+    for (int each = 0; each < VEKTypeInputCount; ++each) {
+        if (inputs.Has(static_cast<VEKTypeInput>(each)))
+            names += (names.empty() ? "" : ", ") + std::string(Names.at(each));
+    }
+    return "{" + names + "}";
+}
+
+} // namespace
+
+TEST_F(KindChangeTest, EveryChangeOfTypeKeepsWhatBothTypesReadAndNothingThatTheNewOneDoesNot) {
+    const std::string places = R"(
+        plane Start 20 0 0  1 0 0
+        plane End   80 0 0  1 0 0
+        line  Bent  0 20 0  100 20 5
+        line  Up    0 0 0   0 0 1
+        point Foot  0 0 0
+        point Tip   0 40 0
+        point Mid   50 0 0
+    )";
+    const std::string ends = "click Spine; pick Bent; click Relimiter1; pick Start; click Relimiter2; pick End;";
+    const std::string tangencies = "click TangencyElement1; pick LeftWall; click TangencyElementFin; pick RightWall;";
+    struct Kind {
+        VEKSweepKind kind;
+        const char* combo;
+        /// The type code of each line of the combo.
+        std::vector<int> types;
+    };
+    const Kind kinds[] = {
+        {VEKSweepKind::Explicit, "ComboExpl", {1, 2, 3}},
+        {VEKSweepKind::Line, "ComboLine", {1, 3, 4, 2, 5, 6, 7}},
+        {VEKSweepKind::Circle, "ComboCircle", {2, 3, 5, 6, 7, 8, 9}},
+        {VEKSweepKind::Conic, "ComboConic", {0, 1, 2, 3}},
+    };
+    struct Given {
+        int kind;
+        int line;
+        std::string steps;
+        /// What these steps leave out of what the type reads, for it cannot be had with the rest.
+        VEKTypeInputs lacking;
+    };
+    using enum VEKTypeInput;
+    // clang-format off
+    const Given given[] = {
+        {0, 0, "pick Post; pick Left; pick Floor;" + ends + "check GuideProjBut on"},
+        {0, 1, "pick Post; pick Left; pick Right; click FittingPoint1; pick Foot; click FittingPoint2; pick Tip;" + ends},
+        {0, 1, "pick Post; pick Left; pick Right; choose ComboDirComp 1; click FittingPoint1; pick Foot; click Direction; pick Up;" + ends},
+        {0, 2, "pick Post; pick Left; click Direction; pick Floor;" + ends + "check GuideProjBut on"},
+        {1, 0, "pick Left; pick Right;" + ends},
+        {1, 1, "pick Left; pick Right;" + ends},
+        {1, 2, "pick Left; pick Floor;" + ends},
+        {1, 3, "pick Left; pick Above;" + ends},
+        {1, 4, "pick Left; pick Drum; check TrimOptionButton on;" + ends},
+        {1, 5, "pick Left; pick Up; click FraDraftLengthBut1/RadBFromUpTo; pick RightWall; click RadBModeCone", {DraftAngles}},
+        {1, 5, "pick Left; pick Up; click FraDraftLengthBut1/RadBFromUpTo; pick RightWall; click OngletVar; pick Mid", {DraftMode}},
+        {1, 6, "pick Left; pick Drum; pick FarDrum; check TrimOptionButton1 on; check TrimOptionButton2 on;" + ends},
+        {2, 0, "pick Left; pick Top; pick Right;" + ends},
+        {2, 1, "pick Left; pick Right;" + ends},
+        {2, 2, "pick Centre; pick Left;" + ends},
+        {2, 3, "pick Centre;" + ends},
+        {2, 4, "pick Left; pick Floor; pick Right;" + ends},
+        {2, 5, "pick Left; pick Floor; check TrimOptionButton on;" + ends},
+        {2, 6, "pick Left; pick Floor;" + ends},
+        {3, 0, "click GuideCurve1; pick Left; click GuideCurveFin; pick Right;" + tangencies + ends},
+        {3, 1, "click GuideCurve1; pick Left; click GuideCurve2; pick Top; click GuideCurveFin; pick Right;" + tangencies + ends},
+        {3, 2, "click GuideCurve1; pick Left; click TangencyElement1; pick LeftWall; click GuideCurve2; pick Rising;"
+               "click GuideCurve3; pick Top; click GuideCurveFin; pick Right;" + ends},
+        {3, 3, "pick Left; pick Rising; pick Top; pick Falling; pick Right;" + ends},
+    };
+    // clang-format on
+    for (const auto& [kindIndex, line, steps, lacking] : given) {
+        const Kind& kind = kinds[kindIndex];
+        const int from = kind.types.at(line);
+        SCOPED_TRACE(std::string(kind.combo) + " " + std::to_string(line) + ": " + steps);
+        StartAfresh();
+        Play(places);
+        Take("start surface; click " +
+             std::vector<std::string>{"MenuBExpl", "MenuBLine", "MenuBCirc", "MenuBConi"}.at(kindIndex) + "; choose " +
+             kind.combo + " " + std::to_string(line) + ";" + steps);
+        const VEKIQOMSweep_var sweep = Feature("Sweep.1");
+        const VEKTypeInputs held = sweep->GetHeldInputs();
+        ASSERT_EQ(Describe(held), Describe(VEKReadsOf(kind.kind, from) - lacking));
+
+        for (std::size_t other = 0; other < kind.types.size(); ++other) {
+            const int to = kind.types[other];
+            if (to == from)
+                continue;
+            SCOPED_TRACE("to line " + std::to_string(other));
+            const std::string part = Ask("part");
+            Take(std::string("choose ") + kind.combo + " " + std::to_string(other));
+            const VEKTypeInputs reads = VEKReadsOf(kind.kind, to);
+            VEKTypeInputs kept = (held & reads) - VEKFindTypeRow(kind.kind, to)->dropsOnEntry;
+            // The spine between two tangency surfaces becomes the guide of the other line types.
+            if (kind.kind == VEKSweepKind::Line && from == static_cast<int>(VEKLineType::TwoTangencySurfaces))
+                kept = (kept - VEKTypeInputs{Spine}) | VEKTypeInputs{Guide1};
+            const VEKTypeInputs after = sweep->GetHeldInputs();
+            EXPECT_EQ(Describe(after - reads), "{}");
+            EXPECT_EQ(Describe(kept - after), "{}");
+            Take("undo");
+            EXPECT_EQ(Ask("part"), part);
+        }
+    }
+}
+
+TEST_F(KindChangeTest, ADraftDropsTheRelimitersThatAnotherLineTypeComesBackTo) {
+    Play("plane Start 20 0 0  1 0 0 \n plane End 80 0 0  1 0 0");
+    Take(Line(0) + "pick Left; pick Right; click Relimiter1; pick Start; click Relimiter2; pick End; click Preview");
+    const double relimited = AskNumber("area Sweep.1");
+    Take("choose ComboLine 5");
+    EXPECT_EQ(Ask("sweep Sweep.1 relimiter1"), "none");
+    EXPECT_EQ(Ask("sweep Sweep.1 relimiter2"), "none");
+    EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("reversed")));
+    Take("choose ComboLine 0; click GuideCurve2; pick Right; click OK");
+    // Two limits 40 mm apart, and the first length of 20 mm beyond, all along the guides' 100 mm.
+    EXPECT_NEAR(AskNumber("area Sweep.1"), 6000, 6000 * AreaShare);
+    EXPECT_LT(relimited, 6000 * (1 - AreaShare));
+}
