@@ -141,6 +141,15 @@ VEKTypeInputs VEKIQOMSweep::GetHeldInputs() const {
     return held;
 }
 
+VEKTypeInputs VEKIQOMSweep::GetGivenInputs() const {
+    VEKTypeInputs given = GetHeldInputs();
+    for (int guide = 1; guide <= VEKMaxGuides; ++guide) {
+        if (!Stored().guides.at(guide - 1).tangency)
+            given = given - VEKTypeInputs{VEKTypeInputs::Tangency(guide)};
+    }
+    return given;
+}
+
 void VEKIQOMSweep::RemoveInputs(VEKTypeInputs inputs) {
     using enum VEKTypeInput;
     inputs = inputs & GetHeldInputs();

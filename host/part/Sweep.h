@@ -141,8 +141,10 @@ public:
     void BeginKindChange();
     /// The code of the kind's type; for a conic, its number of guides minus 2, and at least 0.
     int GetTypeCode() const;
-    /// The inputs that are given, whether the type reads them or not.
+    /// The inputs that the feature stores, whether the type reads them or not. A tangency counts with its angle alone.
     VEKTypeInputs GetHeldInputs() const;
+    /// The elements that are given: a tangency counts only with its support.
+    VEKTypeInputs GetGivenInputs() const;
     /// Empties each input of the set. A tangency goes with its angle, the anchors of both modes together, and the draft
     /// angle locations with their parameters, unless something else uses them.
     void RemoveInputs(VEKTypeInputs inputs);

@@ -1,4 +1,5 @@
 // The central update: whether the inputs are complete for the kind and subtype shown, and OK and Preview with that.
+// The elements that each type needs are those of its row in the table of types; the values are checked here.
 #include "VEKQOMUISweep.h"
 
 #include "VEKQOMUISweepPanel.h"
@@ -9,12 +10,10 @@ VEKQOMBasicLawType GetLawType(const VEKIQOMSweep& sweep, VEKQOMLawRole role) {
     return sweep.GetLaw({role}).type;
 }
 
-bool HasGuides(const VEKIQOMSweep& sweep, int count) {
-    for (int number = 1; number <= count; ++number) {
-        if (!sweep.GetGuide(number))
-            return false;
-    }
-    return true;
+/// Whether the feature has every element that the row of the type shown needs.
+bool HasNeeds(const VEKIQOMSweep& sweep, int type) {
+    const VEKTypeRow* row = VEKFindTypeRow(sweep.GetSweepKind(), type);
+    return row && sweep.GetGivenInputs().Contains(row->needs);
 }
 
 bool IsDefined(const VEKIQOMDirection_var& direction) {
@@ -62,11 +61,10 @@ bool VEKQOMUISweep::CheckInputsPlacingFeedbackAndVolumeEnds() {
 }
 
 bool VEKQOMUISweep::CheckExplicitInputsPlacingFeedback(const VEKIQOMSweepUnspec& sweep) {
-    if (!sweep.GetProfile() || !sweep.GetFirstGuide())
-        return false;
     const VEKExplicitType type = _panel->GetExplicitType();
-    if (type == VEKExplicitType::TwoGuides &&
-        !(sweep.GetGuide(2) && (_anchorsShown || GetAnchorCase() == AnchorCase::AllGiven)))
+    if (!HasNeeds(sweep, static_cast<int>(type)))
+        return false;
+    if (type == VEKExplicitType::TwoGuides && !(_anchorsShown || GetAnchorCase() == AnchorCase::AllGiven))
         return false;
     if (type == VEKExplicitType::PullingDirection && !IsDefined(sweep.GetDirection()))
         return false;
@@ -82,17 +80,17 @@ bool VEKQOMUISweep::CheckExplicitInputsPlacingFeedback(const VEKIQOMSweepUnspec&
 bool VEKQOMUISweep::CheckLineInputsPlacingFeedbackAndVolumeEnds(VEKIQOMSweepSegment& sweep) {
     using enum VEKLineType;
     const VEKLineType type = _panel->GetLineType();
-    if (!(type == TwoTangencySurfaces ? sweep.GetSpine() : sweep.GetFirstGuide()))
+    if (!HasNeeds(sweep, static_cast<int>(type)))
         return false;
 
     bool complete = false;
     switch (type) {
     case TwoLimits:
-    case LimitAndMiddle: return HasGuides(sweep, 2);
-    case TangencySurface: return static_cast<bool>(sweep.GetSurface(1));
-    case TwoTangencySurfaces: return sweep.GetSurface(1) && sweep.GetSurface(2);
-    case ReferenceCurve: complete = sweep.GetGuide(2) && HasLength(); break;
-    case ReferenceSurface: complete = sweep.GetSurface(1) && HasLength(); break;
+    case LimitAndMiddle:
+    case TangencySurface:
+    case TwoTangencySurfaces: return true;
+    case ReferenceCurve:
+    case ReferenceSurface: complete = HasLength(); break;
     case Draft: complete = CheckDraftInputsPlacingFeedbackAndVolumeEnds(sweep); break;
     case Unset: break;
     }
@@ -127,38 +125,33 @@ bool VEKQOMUISweep::HasLength() const {
 }
 
 bool VEKQOMUISweep::CheckCircleInputs(const VEKIQOMSweepCircle& sweep) const {
-    if (!sweep.GetFirstGuide())
+    if (!HasNeeds(sweep, static_cast<int>(_panel->GetCircleType())))
         return false;
     const VEKINuvParm_var& radius = _parameters[PairOf(Law::CircleRadius).start];
     const VEKINuvParm_var& angle1 = _parameters[PairOf(Law::CircleAngle1).start];
     const VEKINuvParm_var& angle2 = _parameters[PairOf(Law::CircleAngle2).start];
-    const VEKISpecObject_var& reference = sweep.GetReferenceElement();
     const VEKQOMBasicLawType radiusLaw = GetLawType(sweep, VEKQOMLawRole::Radius);
     const bool positive = radius && radius->GetValue() > 0.0;
     const bool hasRadius = positive || (radius && radiusLaw == VEKQOMBasicLawType::Feature);
     const bool hasOpening = angle1 && angle2 && angle1->GetValue() != angle2->GetValue();
 
+    // Beside the elements, the values that fix the circle.
     switch (_panel->GetCircleType()) {
         using enum VEKCircleType;
-    case ThreeGuides: return HasGuides(sweep, 3);
-    case TwoGuidesAndRadius: return sweep.GetGuide(2) && (sweep.GetGuide(3) || VEKIsVarying(radiusLaw) || positive);
-    case TwoGuidesAndTangency: return sweep.GetGuide(2) && (sweep.GetGuide(3) || reference);
+    case ThreeGuides:
+    case TwoGuidesAndTangency: return true;
+    case TwoGuidesAndRadius: return VEKIsVarying(radiusLaw) || positive;
     case GuideAndTangency:
-    case LimitAndTangency: return sweep.GetGuide(2) ? HasGuides(sweep, 3) : reference && hasRadius;
-    case CentreAndAngles:
-        return reference && (_volumeSweep || (hasOpening && radius && (!radius->IsActive() || positive)));
+    case LimitAndTangency:
     case CentreAndRadius: return hasRadius;
+    case CentreAndAngles: return _volumeSweep || (hasOpening && radius && (!radius->IsActive() || positive));
     case Unset: break;
     }
     return false;
 }
 
 bool VEKQOMUISweep::CheckConicInputs(const VEKIQOMSweepConic& sweep) const {
-    // Five conditions fix a conic; tangencies make up for the guides that it lacks.
-    const int guides = _panel->GetConicSubtype() + ConicMinGuides;
-    const int lacking = VEKMaxGuides - guides;
-    return HasGuides(sweep, guides) && (lacking < 1 || sweep.GetTangency(1)) &&
-           (lacking < 2 || sweep.GetTangency(guides));
+    return HasNeeds(sweep, _panel->GetConicSubtype());
 }
 
 void VEKQOMUISweep::OfferSolutions() {
