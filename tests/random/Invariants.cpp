@@ -1,6 +1,8 @@
 // What must hold after every step of any scenario.
 #include "random/Invariants.h"
 
+#include "part/Settings.h"
+
 #include <algorithm>
 
 namespace {
@@ -35,6 +37,17 @@ const KindInPanel& KindOf(const VEKIQOMSweep& sweep) {
 void Require(bool holds, const std::string& complaint) {
     if (!holds)
         throw std::runtime_error(complaint);
+}
+
+/// A lock that holds a line's type by its trims keeps them through a change of type, and so does an edition of what it
+/// kept.
+void CheckHeldInputs(const VEKIQOMSweep& sweep, int type, bool edition) {
+    const bool trimmed =
+        sweep.GetHeldInputs().Has(VEKTypeInput::Trim1) || sweep.GetHeldInputs().Has(VEKTypeInput::Trim2);
+    const bool locked = trimmed && (edition || VEKQOMSettings::GetQOMSettings().featureTypeLocked);
+    const VEKTypeInputs kept = locked ? VEKHeldByTrimLock : VEKTypeInputs();
+    Require((sweep.GetHeldInputs() - VEKReadsOf(sweep.GetSweepKind(), type) - kept).IsEmpty(),
+            "the feature holds an input that its type does not read");
 }
 
 } // namespace
@@ -82,6 +95,7 @@ void WatchedPlayer::CheckPanel(const VEKIQOMSweep& sweep) {
     const bool halfFilled = sweep.GetSweepKind() == VEKSweepKind::Conic && Ask("widget OK sensitive") == "no";
     Require(halfFilled ? shown >= sweep.GetTypeCode() : shown == sweep.GetTypeCode(),
             "the panel shows another subtype");
+    CheckHeldInputs(sweep, shown, GetStage().GetCommand()->IsEditModeOn());
 }
 
 void WatchedPlayer::CheckChart(const VEKStateCommand& command, const VEKIQOMSweep& sweep) const {
