@@ -157,6 +157,8 @@ private:
     void SetSubtype(VEKQOMUISweepExplicitType type);
     void SetSubtype(VEKQOMUISweepLineType type);
     void SetSubtype(VEKQOMUISweepCircleType type);
+    /// What the type shown reads, by the table of types: the rows that the frame of the kind shows.
+    VEKTypeInputs GetShownReads() const;
     /// Whether the present type is one that can trim its tangency surfaces.
     bool CanTrim() const;
     /// The line of the two-line combo that stands for the line subtype.

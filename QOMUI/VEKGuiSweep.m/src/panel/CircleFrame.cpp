@@ -5,6 +5,14 @@ namespace {
 
 using Type = VEKQOMUISweepCircleType;
 
+const char* FirstGuideKey(Type type) {
+    switch (type) {
+    case Type::TwoGuidesAndTangency: return "GuideCurveWithTangency";
+    case Type::LimitAndTangency: return "LimitCurve";
+    default: return "GuideCurve1";
+    }
+}
+
 } // namespace
 
 void VEKQOMUISweepPanel::BuildCircleFrame() {
@@ -42,35 +50,25 @@ bool VEKQOMUISweepPanel::NeedsRadius(VEKQOMUISweepCircleType type) {
 
 void VEKQOMUISweepPanel::BuildCircleInputs() {
     using namespace CircleLine;
+    using In = VEKTypeInput;
+    const Type type = GetCircleType();
+    const VEKTypeInputs reads = GetShownReads();
+    // The centre types hold their centre curve as guide 1, and their reference is the curve that the angles count from.
+    const bool centred = type == Type::CentreAndAngles || type == Type::CentreAndRadius;
     InputRows rows(AddFrame(_widgets.mandatory, "FraLayout2"));
-    switch (GetCircleType()) {
-    case Type::TwoGuidesAndRadius:
-        AddSelectorRow(rows, Guide, "GuideCurve1", Menu::Curve);
-        AddSelectorRow(rows, SecondGuide, "GuideCurve2", Menu::Curve);
-        break;
-    case Type::CentreAndAngles:
+    if (centred)
         AddSelectorRow(rows, Centre, "CenterCurve", Menu::Curve);
+    else
+        AddSelectorRow(rows, Guide, FirstGuideKey(type), Menu::Curve);
+    if (reads.Has(In::Reference) && centred)
         AddSelectorRow(rows, ReferenceCurve, "AngleRefCurve", Menu::Curve);
-        break;
-    case Type::CentreAndRadius: AddSelectorRow(rows, Centre, "CenterCurve", Menu::Curve); break;
-    case Type::TwoGuidesAndTangency:
-        AddSelectorRow(rows, Guide, "GuideCurveWithTangency", Menu::Curve);
+    else if (reads.Has(In::Reference))
         AddSelectorRow(rows, Surface, "SurfTan", Menu::Surface);
-        AddSelectorRow(rows, SecondGuide, "LimitCurve", Menu::Curve);
-        break;
-    case Type::GuideAndTangency:
-        AddSelectorRow(rows, Guide, "GuideCurve1", Menu::Curve);
-        AddSelectorRow(rows, Surface, "SurfTan", Menu::Surface);
-        break;
-    case Type::LimitAndTangency:
-        AddSelectorRow(rows, Guide, "LimitCurve", Menu::Curve);
-        AddSelectorRow(rows, Surface, "SurfTan", Menu::Surface);
-        break;
-    default:
-        AddSelectorRow(rows, Guide, "GuideCurve1", Menu::Curve);
-        AddSelectorRow(rows, SecondGuide, "GuideCurve2", Menu::Curve);
+    if (reads.Has(In::Guide2))
+        AddSelectorRow(rows, SecondGuide, type == Type::TwoGuidesAndTangency ? "LimitCurve" : "GuideCurve2",
+                       Menu::Curve);
+    if (reads.Has(In::Guide3))
         AddSelectorRow(rows, ThirdGuide, "GuideCurve3", Menu::Curve);
-    }
     rows.LayOut();
 }
 

@@ -10,16 +10,17 @@ constexpr std::array MiddleGuideKeys{"GuideCurve2", "GuideCurve3", "GuideCurve4"
 void VEKQOMUISweepPanel::BuildConicFrame() {
     using namespace ConicLine;
     BeginKindFrame(&VEKQOMUISweepPanel::BuildConicCombo);
-    // Five conditions fix a conic: the guides, then the two tangencies, then the parameter.
+    // Five conditions fix a conic: the guides, then the tangencies that make up for those it lacks, then the parameter.
     const int guides = _conicSubtype + ConicMinGuides;
 
+    const VEKTypeInputs reads = GetShownReads();
     BuildConicGuide("FraGuide1", Guide, "GuideCurve1");
-    if (guides < VEKMaxGuides)
+    if (reads.Has(VEKTypeInputs::Tangency(1)))
         BuildConicTangency("FraTan1", FirstTangency, "TangencyElement1", "LabRefAngle1", Law::ConicFirstAngle);
     if (guides > ConicMinGuides)
         BuildConicMiddleGuides();
     BuildConicGuide("FraGuideFin", LastGuide, "GuideCurveFin");
-    if (HasLastTangency(guides))
+    if (reads.Has(VEKTypeInputs::Tangency(guides)))
         BuildConicTangency("FraTanFin", LastTangency, "TangencyElementFin", "LabRefAngleFin", Law::ConicLastAngle);
     if (guides == ConicMinGuides)
         BuildConicParameter();

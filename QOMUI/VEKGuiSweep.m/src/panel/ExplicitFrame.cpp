@@ -22,7 +22,7 @@ void VEKQOMUISweepPanel::BuildExplicitFrame() {
     }
     StackChildren(_widgets.mandatory);
 
-    if (!anchored) {
+    if (GetShownReads().Has(VEKTypeInput::GuideProjection)) {
         const VEKIQOMSweepUnspec_var sweep = _sweep;
         _widgets.guideProjection = AddCheck(_widgets.optional, "GuideProjBut", sweep && sweep->GetGuideProjection(),
                                             &VEKQOMUISweepPanel::GuideProjectionCB);
@@ -38,22 +38,19 @@ void VEKQOMUISweepPanel::BuildExplicitFrame() {
 
 void VEKQOMUISweepPanel::BuildExplicitInputs() {
     using namespace ExplicitLine;
+    using In = VEKTypeInput;
+    const VEKTypeInputs reads = GetShownReads();
     InputRows rows(AddFrame(_widgets.mandatory, "SubFrameElt"));
     AddSelectorRow(rows, Profile, "Profile", _volume ? Menu::VolumeProfile : Menu::Profile);
-    switch (GetExplicitType()) {
-    case Type::TwoGuides:
-        AddSelectorRow(rows, Guide, "GuideCurve1", Menu::Curve);
+    AddSelectorRow(rows, Guide, reads.Has(In::Guide2) ? "GuideCurve1" : "GuideCurve", Menu::Curve);
+    if (reads.Has(In::Guide2))
         AddSelectorRow(rows, SecondGuide, "GuideCurve2", Menu::Curve);
+    if (reads.Has(In::Anchors))
         AddAnchoringRows(rows);
-        break;
-    case Type::PullingDirection:
-        AddSelectorRow(rows, Guide, "GuideCurve", Menu::Curve);
+    if (reads.Has(In::Direction))
         AddPullingDirectionRow(rows);
-        break;
-    default:
-        AddSelectorRow(rows, Guide, "GuideCurve", Menu::Curve);
+    if (reads.Has(In::Reference))
         AddSelectorRow(rows, Reference, "Reference", Menu::Reference, &VEKQOMUISweepPanel::ExplicitReferenceClearCB);
-    }
     rows.LayOut();
 }
 

@@ -38,24 +38,27 @@ void VEKQOMUISweepPanel::BuildLineFrame() {
 
 void VEKQOMUISweepPanel::BuildLineInputs() {
     using namespace SegmentLine;
+    using In = VEKTypeInput;
     const Type type = GetLineType();
+    const VEKTypeInputs reads = GetShownReads();
     InputRows rows(AddFrame(_widgets.mandatory, "FraLayout2"));
-    if (type == Type::TwoTangencySurfaces)
-        AddSelectorRow(rows, Guide, "Spine", Menu::Curve);
-    else
+    // Without a guide the spine comes first, on the guide's line.
+    if (reads.Has(In::Guide1))
         AddSelectorRow(rows, Guide, _volume ? "Guide" : "GuideCurve1", Menu::Curve);
-
-    switch (type) {
-    case Type::ReferenceSurface: AddSelectorRow(rows, Surface, "SurfRef", Menu::Plane); break;
-    case Type::ReferenceCurve: AddSelectorRow(rows, ReferenceCurve, "CrvRef", Menu::ReferenceCurve); break;
-    case Type::TangencySurface: AddSelectorRow(rows, Surface, "SurfTan", Menu::Surface); break;
-    case Type::Draft: AddDraftDirectionRow(rows); break;
-    case Type::TwoTangencySurfaces:
-        AddSelectorRow(rows, Surface, "SurfTan1", Menu::Surface);
+    else
+        AddSelectorRow(rows, Guide, "Spine", Menu::Curve);
+    if (reads.Has(In::Guide2) && type == Type::ReferenceCurve)
+        AddSelectorRow(rows, ReferenceCurve, "CrvRef", Menu::ReferenceCurve);
+    else if (reads.Has(In::Guide2))
+        AddSelectorRow(rows, SecondGuide, "GuideCurve2", Menu::Curve);
+    if (reads.Has(In::Reference) && type == Type::ReferenceSurface)
+        AddSelectorRow(rows, Surface, "SurfRef", Menu::Plane);
+    else if (reads.Has(In::Reference))
+        AddSelectorRow(rows, Surface, reads.Has(In::SecondSurface) ? "SurfTan1" : "SurfTan", Menu::Surface);
+    if (reads.Has(In::SecondSurface))
         AddSelectorRow(rows, SecondSurface, "SurfTan2", Menu::Surface);
-        break;
-    default: AddSelectorRow(rows, SecondGuide, "GuideCurve2", Menu::Curve);
-    }
+    if (reads.Has(In::Direction))
+        AddDraftDirectionRow(rows);
     rows.LayOut();
 }
 
@@ -73,34 +76,28 @@ void VEKQOMUISweepPanel::BuildLineLengths(VEKDlgFrame* parent) {
 }
 
 void VEKQOMUISweepPanel::BuildLineOptions() {
+    using In = VEKTypeInput;
     const Type type = GetLineType();
-    switch (type) {
-    case Type::TwoLimits:
-    case Type::LimitAndMiddle:
-        BuildSpineFrame();
+    const VEKTypeInputs reads = GetShownReads();
+    if (reads.Has(In::Relimiters))
+        BuildSpineFrame(reads.Has(In::Guide1) ? SpineFrameMode::Layout : SpineFrameMode::WithoutSpine);
+    if (type == Type::TwoLimits || type == Type::LimitAndMiddle) {
         if (type == Type::TwoLimits)
             BuildLineLengths(_widgets.optional);
         _widgets.segment = AddCheck(_widgets.optional, "SegmentButton", type == Type::LimitAndMiddle,
                                     &VEKQOMUISweepPanel::SegmentButtonCB);
-        break;
-    case Type::TangencySurface:
-        BuildSpineFrame();
-        AddTrimCheck("TrimOptionButton", 1);
+    }
+    if (reads.Has(In::Trim1))
+        AddTrimCheck(reads.Has(In::Trim2) ? "TrimOptionButton1" : "TrimOptionButton", 1);
+    if (reads.Has(In::Trim2))
+        AddTrimCheck("TrimOptionButton2", 2);
+    if (VEKHasPreviewSolutions(type))
         AddPreviewSelector();
-        break;
-    case Type::Draft:
+    if (reads.Has(In::DraftLengths)) {
         BuildDraftAngleTabs();
         for (int limit = 1; limit <= DraftLimitCount; ++limit) {
             BuildDraftLengthTypes(limit);
             BuildDraftLength(limit);
         }
-        break;
-    case Type::TwoTangencySurfaces:
-        BuildSpineFrame(SpineFrameMode::WithoutSpine);
-        AddTrimCheck("TrimOptionButton1", 1);
-        AddTrimCheck("TrimOptionButton2", 2);
-        AddPreviewSelector();
-        break;
-    default: BuildSpineFrame();
     }
 }

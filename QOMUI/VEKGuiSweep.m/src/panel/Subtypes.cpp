@@ -171,10 +171,18 @@ bool VEKQOMUISweepPanel::GetTrimOption2() const {
     return _trims[1];
 }
 
+VEKTypeInputs VEKQOMUISweepPanel::GetShownReads() const {
+    switch (_kind) {
+    case Kind::Explicit: return VEKReadsOf(_kind, static_cast<int>(GetExplicitType()));
+    case Kind::Line: return VEKReadsOf(_kind, static_cast<int>(GetLineType()));
+    case Kind::Circle: return VEKReadsOf(_kind, static_cast<int>(GetStoredCircleType()));
+    case Kind::Conic: return VEKReadsOf(_kind, _conicSubtype);
+    }
+    return {};
+}
+
 bool VEKQOMUISweepPanel::CanTrim() const {
-    if (_kind == Kind::Line)
-        return std::ranges::count(TrimmedLineTypes, GetLineType()) > 0;
-    return _kind == Kind::Circle && GetStoredCircleType() == CircleType::GuideAndTangency;
+    return GetShownReads().Has(VEKTypeInput::Trim1);
 }
 
 bool VEKQOMUISweepPanel::IsTypeHeldByTrim() const {
