@@ -63,7 +63,7 @@ std::string Guide(const std::string& name, double height, double degrees, int ed
     return lines.str();
 }
 
-/// Line type 7 between a lower and an upper tube, along a spine halfway up.
+/// A line between two tangency surfaces, a lower and an upper tube, along a spine halfway up.
 std::string BetweenTubes(double degrees, bool straight) {
     return Tube("Low", 0.0, straight, degrees) + Tube("High", TopHeight, straight, degrees) +
            Guide("Spine", SpineHeight, degrees, 1, straight) +
@@ -91,14 +91,14 @@ std::string SurfaceName(Surface surface) {
 
 constexpr double GuideDegrees = 300.0;
 
-/// Line type 5 from a guide above the surface, touching it.
+/// A line tangent to a surface, from a guide above the surface.
 std::string TangentLine(Surface surface, int edges) {
     return SurfaceLines(surface, GuideDegrees) +
            Guide("Guide", GuideHeight, GuideDegrees, edges, surface != Surface::Torus) +
            "start surface\nclick MenuBLine\nchoose ComboLine 4\npick Guide\npick " + SurfaceName(surface) + "\n";
 }
 
-/// Circle type 8 of radius 30 from the same guide, touching the surface.
+/// A circle of radius 30 with a guide and a tangency: from the same guide, touching the surface.
 std::string TangentCircle(Surface surface) {
     return SurfaceLines(surface, GuideDegrees) +
            Guide("Guide", GuideHeight, GuideDegrees, 1, surface != Surface::Torus) +
@@ -143,8 +143,9 @@ void RegisterPair(const std::string& name, const std::string& setUp, const std::
     });
 }
 
-/// Frames at many places of a built line type 5, as markers ask for them once the sweep is built: the heap before and
-/// after them, while the result lives, and the ratio of the two. An extruded surface is cut whole in every plane.
+/// Frames at many places of a built line tangent to a surface, as markers ask for them once the sweep is built: the
+/// heap before and after them, while the result lives, and the ratio of the two. An extruded surface is cut whole in
+/// every plane.
 void QueriesAfterBuild(benchmark::State& state, Surface surface) {
     constexpr int Queries = 20'000;
     for ([[maybe_unused]] auto iteration : state) {

@@ -76,12 +76,13 @@ struct VEKSweepDefinition {
     bool volume = false;
 
     VEKSweepInput profile;
-    /// Guide 2 of line type 2 is its reference curve; guide 1 of circle types 5 and 6 is their centre curve.
+    /// Guide 2 of the line ReferenceCurve is its reference curve; guide 1 of the circles CentreAndAngles and
+    /// CentreAndRadius is their centre curve.
     std::array<VEKSweepInput, VEKMaxGuides> guides;
     VEKSweepInput spine;
-    /// The reference or tangency surface, or the reference curve of circle type 5.
+    /// The reference or tangency surface, or the reference curve of the circle CentreAndAngles.
     VEKSweepInput reference;
-    /// The second tangency surface of line type 7.
+    /// The second tangency surface of the line TwoTangencySurfaces.
     VEKSweepInput secondSurface;
     /// The pulling, draft or anchor direction.
     std::optional<VEKMathDirection> direction;
@@ -97,7 +98,7 @@ struct VEKSweepDefinition {
     /// Which of the four placements of an angled type, 1 to 4.
     int solution = 1;
 
-    /// Explicit type 2 computes the anchors that are not given. With a direction, the second is not used.
+    /// The explicit type TwoGuides computes the anchors that are not given. With a direction, the second is not used.
     std::array<std::optional<VEKMathPoint>, 2> anchors;
     /// Anchored by a point and a direction: the profile is turned to follow guide 2, and grows as the guides part.
     bool anchoredByDirection = false;

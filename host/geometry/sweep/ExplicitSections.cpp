@@ -104,7 +104,8 @@ VEKMathPoint FindFoot(const Job& job, const Profile& profile, const std::vector<
     return square ? *crossing : nearest;
 }
 
-/// The reference normal of types 1 and 3, as a direction in the section plane at a point of the first guide.
+/// The reference normal of the explicit types ReferenceSurface and PullingDirection, as a direction in the section
+/// plane at a point of the first guide.
 using Upright = std::function<VEKMathDirection(const VEKMathTangent&)>;
 
 Upright UprightAlong(const Job& job, const VEKMathDirection& direction, const char* failure) {

@@ -20,14 +20,16 @@ struct VEKCutIntervals {
     std::vector<VEKCutStatus> statuses;
 };
 
-/// One built solution of a sweep. A sweeping ratio is a share of the first guide's length (line type 7: the spine's).
+/// One built solution of a sweep. A sweeping ratio is a share of the first guide's length (between two tangency
+/// surfaces: the spine's).
 class VEKIPGMFrFTopologicalSweep {
 public:
     virtual ~VEKIPGMFrFTopologicalSweep() = default;
 
     virtual const VEKBody_var& GetResult() const = 0;
     /// What tells this solution from the others, and stays the same when the inputs change a little: three values for
-    /// line type 5 and circle type 8, five for line type 7, one for circle types 3, 7 and 9, none for the other types.
+    /// the line TangencySurface and the circle GuideAndTangency, five for the line TwoTangencySurfaces, one for the
+    /// circles TwoGuidesAndRadius, TwoGuidesAndTangency and LimitAndTangency, none for the other types.
     virtual const std::vector<int>& GetOrientations() const = 0;
     /// The start and end planes; for an explicit sweep also the profile plane and the default reference plane.
     virtual const std::vector<VEKMathPlane>& GetPlanes() const = 0;
