@@ -230,4 +230,32 @@ TEST_F(Anchors, AProjectedGuideKeepsTheSectionsAlongThePullingDirection) {
     )");
 }
 
+TEST_F(Anchors, PointAndDirectionKeepsNoAnchorPoints) {
+    StartTwoGuides();
+    Play("click FittingPoint1 \n pick Foot \n click FittingPoint2 \n pick Half \n choose ComboDirComp 1");
+    EXPECT_THAT(Ask("part"), testing::HasSubstr("point Foot"));
+    EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("anchor")));
+    // Back in two points, the given point is the first again and the second is computed, as nobody gave it there.
+    Play(R"(
+        choose ComboDirComp 0
+        expect widget FittingPoint1 value = Foot
+        expect widget FittingPoint2 value = Computed
+    )");
+}
+
+TEST_F(Anchors, TwoGuidesTakeNoProjectionFromAnotherType) {
+    for (const std::string start : {"choose ComboExpl 0 \n pick Spoke \n pick Rail \n pick Ground",
+                                    "choose ComboExpl 2 \n pick Spoke \n pick Rail \n pick Up"}) {
+        SCOPED_TRACE(start);
+        StartAfresh();
+        Play("plane Ground 0 0 0  0 0 1 \n start surface \n" + start + "\n check GuideProjBut on");
+        EXPECT_THAT(Ask("part"), testing::HasSubstr("guide projection 1"));
+        Play("choose ComboExpl 1");
+        EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("guide projection")));
+    }
+    // The pulling direction would take it up again, and with it the spine's greying.
+    Play("choose ComboExpl 2 \n pick Up \n expect widget GuideProjBut value = off \n expect widget Spine sensitive = "
+         "yes");
+}
+
 } // namespace

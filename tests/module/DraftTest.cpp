@@ -432,4 +432,19 @@ TEST_F(DraftSweep, TheRepairEndsOnAGuideWithoutChains) {
     Play("edit Sweep.1\n expect widget G1AngleList lines = 2");
 }
 
+TEST_F(DraftSweep, AnEditionShowsTheElementsThatTheLengthsEndOn) {
+    StartDraft("Front");
+    Play(R"(
+        click FraDraftLengthBut1/RadBFromUpTo
+        pick Below
+        click FraDraftLengthBut2/RadBFromUpTo
+        pick Above
+        click OK
+        edit Sweep.1
+        expect widget LengthElem1 value = Below
+        expect widget LengthElem2 value = Above
+        expect widget OK sensitive = yes
+    )");
+}
+
 } // namespace

@@ -338,3 +338,25 @@ TEST_F(ExplicitSweep, TypingAValueCostsNoMoreAfterThePanelWasRebuiltManyTimes) {
     Play("set FraRefAngle 30");
     EXPECT_TRUE(VEKAllocator::CancelFailure());
 }
+
+TEST_F(ExplicitSweep, NoSolutionCanBeChosenWithoutAReferenceOrUnderAVaryingAngle) {
+    const std::string varying = "click LawButton \n choose LawType 1 \n set LawEnd 30 \n click LawClose";
+    struct Case {
+        std::string steps;
+        const char* sensitive;
+    };
+    const Case cases[] = {
+        {"choose ComboExpl 0 \n pick Ring", "no"},
+        {"choose ComboExpl 0 \n pick Ring \n pick Path", "no"},
+        {"choose ComboExpl 0 \n pick Ring \n pick Path \n pick Floor", "yes"},
+        {"choose ComboExpl 0 \n pick Ring \n pick Path \n pick Floor \n" + varying, "no"},
+        {"choose ComboExpl 2 \n pick Ring \n pick Path \n click Direction \n pick Floor", "yes"},
+        {"choose ComboExpl 2 \n pick Ring \n pick Path \n click Direction \n pick Floor \n" + varying, "no"},
+    };
+    for (const auto& [steps, sensitive] : cases) {
+        SCOPED_TRACE(steps);
+        StartAfresh();
+        Play("start surface \n" + steps);
+        EXPECT_EQ(Ask("widget Solutions sensitive"), sensitive);
+    }
+}
