@@ -92,7 +92,7 @@ void PutExplicit(VEKSweepDefinition& definition, const VEKSweepState& state) {
 
 void PutDraft(VEKSweepDefinition& definition, const VEKSweepState& state) {
     definition.direction = DirectionOf(state.direction);
-    // A draft has no relimiters, though the feature keeps those of another type.
+    // A draft ends on its limits, never on relimiters.
     definition.relimiters = {};
     for (std::size_t limit = 0; limit < state.draftLengths.size(); ++limit)
         definition.draftLimits[limit] = {state.draftLengths[limit].type, InputOf(state.draftLengths[limit].element)};

@@ -35,8 +35,8 @@ inline constexpr std::array<int, 3> ConicMiddleLines{ConicLine::SecondGuide, Con
                                                      ConicLine::FourthGuide};
 
 /// Whether so many guides leave room, among a conic's five conditions, for a tangency at both ends.
-constexpr bool HasLastTangency(int guides) {
-    return guides + 2 <= VEKMaxGuides;
+inline bool HasLastTangency(int guides) {
+    return VEKReadsOf(VEKSweepKind::Conic, guides - ConicMinGuides).Has(VEKTypeInputs::Tangency(guides));
 }
 
 inline constexpr VEKIParmManipulator ConicParameterManipulator{

@@ -268,7 +268,7 @@ void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
     const int wanted = _panel->GetConicSubtype() + ConicMinGuides;
     ChangeType(sweep, sweep.GetTypeCode(), _panel->GetConicSubtype());
 
-    const int lastTangency = HasLastTangency(wanted) ? wanted : 0;
+    const VEKTypeInputs reads = VEKReadsOf(VEKSweepKind::Conic, _panel->GetConicSubtype());
     const auto use = [&](Law law, bool used) {
         const LawPair& pair = PairOf(law);
         SetParmActivity(pair.start, used);
@@ -277,7 +277,7 @@ void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
             SetParmActivity(pair.end, used);
     };
     // The last angle is switched off only once a last guide has been picked.
-    use(Law::ConicLastAngle, lastTangency != 0 || held <= 1);
-    use(Law::ConicFirstAngle, wanted != VEKMaxGuides);
+    use(Law::ConicLastAngle, reads.Has(VEKTypeInputs::Tangency(wanted)) || held <= 1);
+    use(Law::ConicFirstAngle, reads.Has(VEKTypeInputs::Tangency(1)));
     use(Law::ConicParameter, wanted == ConicMinGuides);
 }
