@@ -371,12 +371,14 @@ TEST_F(KindChangeTest, EveryChangeOfTypeKeepsWhatBothTypesReadAndNothingThatTheN
             const std::string part = Ask("part");
             Take(std::string("choose ") + kind.combo + " " + std::to_string(other));
             const VEKTypeInputs reads = VEKReadsOf(kind.kind, to);
-            VEKTypeInputs kept = (held & reads) - VEKFindTypeRow(kind.kind, to)->dropsOnEntry;
+            const VEKTypeInputs drops = VEKFindTypeRow(kind.kind, to)->dropsOnEntry;
+            VEKTypeInputs kept = (held & reads) - drops;
             // The spine between two tangency surfaces becomes the guide of the other line types.
             if (kind.kind == VEKSweepKind::Line && from == static_cast<int>(VEKLineType::TwoTangencySurfaces))
                 kept = (kept - VEKTypeInputs{Spine}) | VEKTypeInputs{Guide1};
             const VEKTypeInputs after = sweep->GetHeldInputs();
             EXPECT_EQ(Describe(after - reads), "{}");
+            EXPECT_EQ(Describe(after & drops), "{}");
             EXPECT_EQ(Describe(kept - after), "{}");
             Take("undo");
             EXPECT_EQ(Ask("part"), part);
