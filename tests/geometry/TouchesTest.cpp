@@ -180,4 +180,86 @@ TEST(Outline, TouchesBetweenPointsFollowTheCurvature) {
     }
 }
 
+/// A scan's touches of an outline in the plane z = 0 of one trace, given by its points and their exact normals.
+struct Scanned {
+    std::size_t count;
+    bool grazing;
+};
+
+Scanned Scan(const VEKSurfaceTrace& trace, const std::function<double(const VEKSurfacePoint&)>& function, Roots roots) {
+    const Station station{0.0, {}, VEKMathK};
+    const std::vector<Touch> touches = Outline({trace}, station, station.origin).FindZeros(function, roots);
+    return {touches.size(), std::ranges::any_of(touches, &Touch::grazing)};
+}
+
+TEST(Outline, ATouchWithinTheToleranceIsOneDoubleRoot) {
+    // One rule for circles and lines: a touch that misses or crosses by less than the tolerance is one grazing touch
+    // where the function comes nearest to zero when the touches are counted; where a solution follows its own, a
+    // crossing stays two roots; by the resolution, it is two roots or none. Each outline comes coarse and fine, so
+    // that the roots lie within one stretch or several, and with its nearest point at a place or between two.
+    constexpr double Half = TouchTolerance / 2;
+    struct Case {
+        const char* name;
+        /// How far the function's nearest value lies beyond zero, on the side where it has no root.
+        double miss;
+        Scanned counted;
+        Scanned apart;
+    };
+    const std::vector<Case> cases{
+        {"exact", 0, {1, true}, {1, false}},
+        {"missing within", Half, {1, true}, {1, true}},
+        {"crossing within", -Half, {1, true}, {2, false}},
+        {"missing by the resolution", VEKResolution, {0, false}, {0, false}},
+        {"crossing by the resolution", -VEKResolution, {2, false}, {2, false}},
+    };
+    // A circle of 20 about the origin, and circles through (0, 30) that touch it from outside. Where the circle's
+    // radius is 5 + e, it reaches 2 e beyond the outline at (0, 20), and its centre lies as far from the guide as the
+    // radius where it touches.
+    const auto ring = [](int points, double phase) {
+        VEKSurfaceTrace trace;
+        trace.closed = true;
+        for (int point = 0; point < points; ++point) {
+            const double angle = 2 * VEKPI * (point + phase) / points;
+            const VEKMathVector normal{std::sin(angle), std::cos(angle), 0};
+            trace.points.push_back({VEKMathPoint{} + normal * 20, normal});
+        }
+        return trace;
+    };
+    // The cubic y = x^3 / 100 and the lines from (-20, e): their function is -(2 x^3 + 60 x^2) / 100 - e about the
+    // inflection, about 0.6 x^2 below -e.
+    const auto cubic = [](int points) {
+        VEKSurfaceTrace trace;
+        for (int point = 0; point <= points; ++point) {
+            const double x = -10 + 20.0 * point / points;
+            trace.points.push_back({{x, x * x * x / 100, 0}, VEKMathVector{-3 * x * x / 100, 1, 0}.Normalized()});
+        }
+        return trace;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const double radius = 5 - each.miss / 2;
+        const auto circle = [&](const VEKSurfacePoint& at) {
+            return (at.point + at.normal * radius).DistanceTo({0, 30, 0}) - radius;
+        };
+        const VEKMathPoint from{-20, each.miss, 0};
+        const auto line = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
+        const std::vector<std::pair<VEKSurfaceTrace, std::function<double(const VEKSurfacePoint&)>>> outlines{
+            {ring(90, 0), circle}, {ring(90, 0.5), circle}, {ring(4000, 0.5), circle},
+            {cubic(20), line},     {cubic(21), line},       {cubic(4000), line},
+        };
+        for (std::size_t index = 0; index < outlines.size(); ++index) {
+            SCOPED_TRACE(index);
+            const auto& [trace, function] = outlines[index];
+            for (const auto& [roots, expected] :
+                 {std::pair{Roots::Counted, each.counted}, {Roots::Apart, each.apart}}) {
+                const Scanned scanned = Scan(trace, function, roots);
+                EXPECT_EQ(scanned.count, expected.count);
+                if (expected.grazing) {
+                    EXPECT_TRUE(scanned.grazing);
+                }
+            }
+        }
+    }
+}
+
 } // namespace

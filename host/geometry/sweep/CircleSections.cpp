@@ -71,9 +71,10 @@ Solvers ThroughTwoGuides(const Job& job) {
             const VEKMathPoint middle = VEKInterpolate(station.points[0], station.points[1], 0.5);
             const double half = middle.DistanceTo(station.points[0]);
             const double radius = RadiusAt(job, station);
-            if (radius < half - VEKResolution)
+            // A radius within the touch tolerance of half the chord is a double root: the one centre in the middle.
+            if (radius < half - TouchTolerance)
                 Fail("RadiusTooSmall", {guides[0], guides[1]}, middle);
-            const double offset = radius > half + MinSeparation ? std::sqrt(radius * radius - half * half) : 0.0;
+            const double offset = radius > half + TouchTolerance ? std::sqrt(radius * radius - half * half) : 0.0;
             return ArcTo(station, middle + sideways * (offset * placement.first), station.points[1], placement.second);
         };
         solvers.push_back({solve, {static_cast<int>(solvers.size()) + 1}});
@@ -140,20 +141,28 @@ Solvers LeavingSurface(const Job& job) {
 }
 
 /// Where the circles of the radius through the first guide touch an outline of the surface, from one side of it.
-std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side, const Outline& outline) {
+std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side, const Outline& outline,
+                                     Roots roots = Roots::Apart) {
     const VEKMathPoint& from = station.points[0];
     const double radius = RadiusAt(job, station);
     std::vector<Touch> touches = outline.FindZeros(
-        [&](const VEKSurfacePoint& at) { return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius; });
-    std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < OnSurfaceTolerance; });
+        [&](const VEKSurfacePoint& at) { return (at.point + at.normal * (radius * side)).DistanceTo(from) - radius; },
+        roots);
+    // A touch at the guide itself is that of a guide on the surface. A small circle reaches a small tube within the
+    // tolerance, and so only what lies within a share of its radius is taken for the guide, or what lies so near it
+    // that the two cannot be told apart.
+    constexpr double GuideShare = 0.1;
+    constexpr double AtGuide = 10.0 * VEKResolution;
+    const double atGuide = std::min(OnSurfaceTolerance, std::max(AtGuide, GuideShare * radius));
+    std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < atGuide; });
     return touches;
 }
 
 /// The same on the whole outline at the station.
-std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side) {
+std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int side, Roots roots) {
     std::shared_ptr<const Outline> holder;
     return FindCircleTouches(job, station, side,
-                             OutlineAt(job, job.definition.reference, station, station.points[0], holder));
+                             OutlineAt(job, job.definition.reference, station, station.points[0], holder), roots);
 }
 
 [[noreturn]] void FailWithoutArc(const Job& job, const Station& station) {
@@ -170,8 +179,13 @@ struct Lead {
     int shortSense = 1;
 };
 
+/// Where the touch lies straight across the circle from the guide, both arcs are half turns, and the sine between the
+/// normal and the way to the guide has only rounding left in it: then the arc that turns left-handed about the
+/// direction of sweeping counts as the short one, whatever the rounding.
 int ShortSenseTo(const Station& station, const Touch& touch, int side) {
-    return SignOf(touch.normal.Cross(station.points[0] - touch.point).Dot(station.tangent) * side);
+    const VEKMathVector toGuide = station.points[0] - touch.point;
+    const double turn = touch.normal.Cross(toGuide).Dot(station.tangent) * side;
+    return turn > ParallelSine * toGuide.Norm() ? 1 : -1;
 }
 
 /// The lead of a touch; of a grazing touch, one along each branch that the next station has to either side of it.
@@ -182,7 +196,10 @@ std::vector<Lead> LeadsFrom(const Job& job, const Touch& touch, int side) {
     const Station& next = job.walk.GetStations()[1];
     const VEKMathPoint carried = start.Carry(touch.point, next);
     const VEKMathVector along = next.tangent.Cross(Swung(touch.normal, start.tangent, next.tangent));
-    const std::vector<Touch> ahead = FindCircleTouches(job, next, side);
+    const std::vector<Touch> ahead = FindCircleTouches(job, next, side, Roots::Counted);
+    // A double root that the next station has where this one goes on as one solution, as along a plane.
+    if (const Touch* same = FindNearest(ahead, carried); same && same->grazing)
+        return {{touch.point, {}, ShortSenseTo(start, touch, side)}};
     std::vector<Lead> leads;
     for (const int way : {1, -1}) {
         std::vector<Touch> branches = ahead;
@@ -219,7 +236,7 @@ Solvers ReachingSurface(const Job& job) {
     const Station& start = job.walk.GetStations().front();
     Solvers solvers;
     for (const int side : {1, -1}) {
-        std::vector<Touch> touches = FindCircleTouches(job, start, side);
+        std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
         std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(start.points[0]); });
         for (const Touch& touch : touches) {
             for (const Lead& lead : LeadsFrom(job, touch, side)) {

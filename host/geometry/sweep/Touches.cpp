@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace VEKSweeping {
@@ -132,52 +133,207 @@ Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, cons
 
 namespace {
 
-/// Takes in the zero of a function on the stretch between two points, where it has the values given: a new touch, or
-/// one already found there. The sign on the near side of the points at zero that a scan is passing, or 0, goes on
-/// from stretch to stretch. Out of line, since few stretches have a zero: the scan's loop keeps its registers, and the
-/// sweep of the bench's Finished/line7-tori:300 takes 1 % fewer instructions.
+/// What a scan along a trace carries from stretch to stretch.
+struct ScanState {
+    static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+    /// Whether the two roots of a crossing within the tolerance are merged.
+    Roots roots = Roots::Apart;
+    /// The sign on the near side of the points at zero that the scan is passing, or 0.
+    int signBefore = 0;
+    /// The zero that the function's last change of sign gave, while no other change has been taken in since.
+    std::size_t lastChange = None;
+    /// The point at which the function turns farthest from zero since that change, and its value there.
+    std::size_t extreme = None;
+    double extremeValue = 0.0;
+};
+
+/// The least of a function's values along the stretches on either side of a point of a trace, times a sign.
+struct Least {
+    double value = HUGE_VAL;
+    VEKSurfacePoint at;
+    std::size_t stretch = 0;
+    double share = 0.0;
+};
+
 template <class Function>
-[[gnu::noinline]] void TakeZero(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double start, double next,
-                                const Function& function, std::vector<Touch>& zeros, int& signBefore) {
+Least FindLeast(const std::vector<VEKSurfacePoint>& trace, std::size_t point, int sign, const Function& function) {
+    // Golden sections, down to a share of a stretch far below where the value rounds the same.
+    constexpr int Sections = 40;
+    const double golden = (std::sqrt(5.0) - 1.0) / 2.0;
+    Least least;
+    // The first point of a closed trace is its last as well.
+    const std::size_t previous = point == 0 ? trace.size() - 2 : point - 1;
+    for (const std::size_t stretch : {previous, point}) {
+        const Stretch along(trace[stretch], trace[stretch + 1]);
+        const auto value = [&](double share) { return sign * function(along.At(share)); };
+        double low = 0.0;
+        double high = 1.0;
+        double left = high - golden;
+        double right = low + golden;
+        double leftValue = value(left);
+        double rightValue = value(right);
+        for (int section = 0; section < Sections; ++section) {
+            if (leftValue < rightValue) {
+                high = right;
+                right = std::exchange(left, high - golden * (high - low));
+                rightValue = std::exchange(leftValue, value(left));
+            } else {
+                low = left;
+                left = std::exchange(right, low + golden * (high - low));
+                leftValue = std::exchange(rightValue, value(right));
+            }
+        }
+        const double share = (low + high) / 2.0;
+        if (const double found = value(share); found < least.value)
+            least = {found, along.At(share), stretch, share};
+    }
+    // The points themselves, where the least lies at one of them.
+    if (const double found = sign * function(trace[point]); found <= least.value)
+        least = {found, trace[point], point, 0.0};
+    return least;
+}
+
+/// A touch of one solution that the function takes at its place, or the one already found there.
+std::size_t TakeTouch(std::vector<Touch>& zeros, const Touch& touch) {
+    const Touch* twin = FindNearest(zeros, touch.point);
+    if (twin && twin->point.DistanceTo(touch.point) <= VEKResolution)
+        return twin - zeros.data();
+    zeros.push_back(touch);
+    return zeros.size() - 1;
+}
+
+int BulgeOf(const VEKSurfacePoint& from, const VEKSurfacePoint& to) {
+    return SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation);
+}
+
+/// The double root where the function comes nearest to zero about a point of a trace: one grazing touch.
+void TakeDoubleRoot(const std::vector<VEKSurfacePoint>& trace, const Least& least, std::vector<Touch>& zeros) {
+    const std::size_t taken = TakeTouch(
+        zeros, {least.at.point, least.at.normal, BulgeOf(trace[least.stretch], trace[least.stretch + 1]), true});
+    zeros[taken].grazing = true;
+}
+
+/// Takes in the zero of a function on the stretch between two points, where it has the values given: a new touch, or
+/// one already found there. Two changes of sign that the function makes by less than the touch tolerance between them
+/// are one double root where it turns. Out of line, since few stretches have a zero: the scan's loop keeps its
+/// registers, and the sweep of the bench's Finished/line7-tori:300 takes 1 % fewer instructions.
+template <class Function>
+[[gnu::noinline]] void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, double start, double next,
+                                const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+    const VEKSurfacePoint& from = trace[index - 1];
+    const VEKSurfacePoint& to = trace[index];
     const bool startsAtZero = std::abs(start) < MinSeparation;
     const bool endsAtZero = std::abs(next) < MinSeparation;
     const Stretch stretch(from, to);
     const auto along = [&](double share) { return function(stretch.At(share)); };
     const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
     const VEKSurfacePoint zero = stretch.At(share);
-    const Touch* twin = FindNearest(zeros, zero.point);
-    if (!twin || twin->point.DistanceTo(zero.point) > VEKResolution) {
-        zeros.push_back({zero.point, zero.normal, SignOf(SpreadOf(from, to) + MinSeparation * MinSeparation)});
-        twin = &zeros.back();
-    }
+    const std::size_t before = zeros.size();
+    const std::size_t taken = TakeTouch(zeros, {zero.point, zero.normal, BulgeOf(from, to)});
     if (endsAtZero)
-        signBefore = SignOf(start);
-    else if (startsAtZero && std::exchange(signBefore, 0) == SignOf(next))
-        zeros[twin - zeros.data()].grazing = true;
+        state.signBefore = SignOf(start);
+    else if (startsAtZero && std::exchange(state.signBefore, 0) == SignOf(next))
+        zeros[taken].grazing = true;
+    if (startsAtZero || endsAtZero) {
+        state.lastChange = ScanState::None;
+        return;
+    }
+    if (state.roots == Roots::Counted && state.lastChange != ScanState::None && state.extreme != ScanState::None &&
+        std::abs(state.extremeValue) < TouchTolerance) {
+        const Least least = FindLeast(trace, state.extreme, -SignOf(state.extremeValue), function);
+        if (-least.value < TouchTolerance) {
+            // The roots of both changes, whether taken now or found before, are the double root's.
+            const auto later = static_cast<std::ptrdiff_t>(std::max(taken, state.lastChange));
+            const auto earlier = static_cast<std::ptrdiff_t>(std::min(taken, state.lastChange));
+            zeros.erase(zeros.begin() + later);
+            if (earlier != later)
+                zeros.erase(zeros.begin() + earlier);
+            TakeDoubleRoot(trace, least, zeros);
+            state.lastChange = ScanState::None;
+            return;
+        }
+    }
+    state.lastChange = zeros.size() > before ? taken : ScanState::None;
+    state.extreme = ScanState::None;
+}
+
+/// Takes in a place where the function turns, with how much it changes from the point before and to the point after.
+/// Turning back from zero within the touch tolerance, it has a double root there, and crossing zero by more, two
+/// roots, which the points' signs may not show. A turn beyond zero is kept, the farthest since the last change of
+/// sign.
+template <class Function>
+[[gnu::noinline]] void TakeTurn(const std::vector<VEKSurfacePoint>& trace, std::size_t point, double fall, double value,
+                                double rise, const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+    const bool beyond = (fall < 0.0) == (value < 0.0);
+    if (beyond) {
+        if (state.lastChange != ScanState::None &&
+            (state.extreme == ScanState::None || std::abs(value) > std::abs(state.extremeValue))) {
+            state.extreme = point;
+            state.extremeValue = value;
+        }
+        return;
+    }
+    // Between its points the function comes nearer to zero than at them by no more than it changes from one to the
+    // next.
+    if (std::abs(value) > TouchTolerance + std::max(std::abs(fall), std::abs(rise)))
+        return;
+    const int sign = SignOf(value);
+    const Least least = FindLeast(trace, point, sign, function);
+    if (least.value > TouchTolerance)
+        return;
+    if (least.value >= 0.0 || (state.roots == Roots::Counted && least.value > -TouchTolerance))
+        return TakeDoubleRoot(trace, least, zeros);
+    // Two roots within the stretch, on either side of its least.
+    const VEKSurfacePoint& from = trace[least.stretch];
+    const VEKSurfacePoint& to = trace[least.stretch + 1];
+    const Stretch stretch(from, to);
+    const auto along = [&](double share) { return function(stretch.At(share)); };
+    const double low = function(from);
+    const double high = function(to);
+    const double inside = sign * least.value;
+    for (const double share :
+         {VEKFindRoot(along, 0.0, low, least.share, inside), VEKFindRoot(along, least.share, inside, 1.0, high)}) {
+        const VEKSurfacePoint zero = stretch.At(share);
+        TakeTouch(zeros, {zero.point, zero.normal, BulgeOf(from, to)});
+    }
 }
 
 } // namespace
 
 template <class Function>
 void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
-                        const Function& function, std::vector<Touch>& zeros) const {
+                        const Function& function, std::vector<Touch>& zeros, Roots roots) const {
     double value = function(trace[first]);
-    int signBefore = 0;
-    for (std::size_t index = first + 1; index <= last; ++index) {
+    double fall = 0.0;
+    ScanState state;
+    state.roots = roots;
+    const auto scan = [&](std::size_t index) {
         const double next = function(trace[index]);
         const double start = std::exchange(value, next);
+        const double rise = next - start;
         const bool startsAtZero = std::abs(start) < MinSeparation;
+        // Where the function turns, the value after may be as large as the one at the point, the least between them.
+        if (fall * rise <= 0.0 && fall != 0.0 && !startsAtZero)
+            TakeTurn(trace, index - 1, fall, start, rise, function, zeros, state);
+        fall = rise;
         const bool endsAtZero = std::abs(next) < MinSeparation;
         if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
-            continue;
-        TakeZero(trace[index - 1], trace[index], start, next, function, zeros, signBefore);
-    }
+            return;
+        TakeZero(trace, index, start, next, function, zeros, state);
+    };
+    for (std::size_t index = first + 1; index <= last; ++index)
+        scan(index);
+    // A closed trace, scanned whole, goes on over its first stretch again, so that a touch at its first point is seen
+    // from both sides; what it finds again is the same touch.
+    if (first == 0 && last == trace.size() - 1 && last > 1 && trace[0].point == trace[last].point)
+        scan(1);
 }
 
-std::vector<Touch> Outline::FindZeros(const std::function<double(const VEKSurfacePoint&)>& function) const {
+std::vector<Touch> Outline::FindZeros(const std::function<double(const VEKSurfacePoint&)>& function,
+                                      Roots roots) const {
     std::vector<Touch> zeros;
     for (const std::vector<VEKSurfacePoint>& trace : _traces)
-        ScanEdges(trace, 0, trace.size() - 1, function, zeros);
+        ScanEdges(trace, 0, trace.size() - 1, function, zeros, roots);
     return zeros;
 }
 
@@ -257,8 +413,8 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
     } else {
         if (_runs.empty())
             BuildRuns();
-        // Beyond the rounding of the bounds, which is far below this.
-        const double margin = MinSeparation + 1e-9 * (1.0 + _reach + from.Norm());
+        // A run that comes within the touch tolerance may hold a double root; beyond that, the rounding of the bounds.
+        const double margin = TouchTolerance + 1e-9 * (1.0 + _reach + from.Norm());
         for (std::size_t trace = 0; trace < _traces.size(); ++trace)
             ScanTouching(trace, 1, from, margin, function, touches);
     }

@@ -5,6 +5,20 @@
 
 namespace VEKSweeping {
 
+/// A line or a circle that misses an outline, or crosses it, by less than this touches it once, where it comes nearest:
+/// a double root, from which two solutions part. Far above the rounding of an exact double root and the bends of a
+/// finished surface's cut, and far below the resolution, so that touches that cross by that much are two. A power of
+/// two, so that no length typed in decimals misses by just this much and leaves the rounding to decide.
+inline constexpr double TouchTolerance = 1.0 / 8192.0;
+
+/// How a search takes the two roots of a crossing by less than the touch tolerance.
+enum class Roots {
+    /// As two, the nearest of which a solution follows from one section to the next.
+    Apart,
+    /// As the one double root that they count for, where the solutions are told.
+    Counted,
+};
+
 struct Touch {
     VEKMathPoint point;
     /// The surface's normal, brought into the section plane.
@@ -24,8 +38,9 @@ public:
     /// The same of traces that the surface gave.
     Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, const VEKMathPoint& focus);
 
-    /// The single places at which a function of the point and normal is zero.
-    std::vector<Touch> FindZeros(const std::function<double(const VEKSurfacePoint&)>& function) const;
+    /// The single places at which a function of the point and normal is zero, and its double roots.
+    std::vector<Touch> FindZeros(const std::function<double(const VEKSurfacePoint&)>& function,
+                                 Roots roots = Roots::Apart) const;
     /// Where the lines from a point touch the outline, away from that point.
     std::vector<Touch> FindTangents(const VEKMathPoint& from) const;
     /// Points spread over the outline, about as many as asked for or all that it has.
@@ -50,7 +65,7 @@ private:
 
     template <class Function>
     void ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
-                   const Function& function, std::vector<Touch>& zeros) const;
+                   const Function& function, std::vector<Touch>& zeros, Roots roots = Roots::Apart) const;
     template <class Function>
     void ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoint& from, double margin,
                       const Function& function, std::vector<Touch>& zeros) const;
