@@ -175,5 +175,174 @@ TEST(SweepBranches, CircleSweepsReachATorusUpToAPlaneThatNearlyGrazesIt) {
     });
 }
 
+/// The areas of the solutions, smallest first.
+std::vector<double> AreasOf(const VEKSweepOutcome& outcome) {
+    std::vector<double> areas;
+    for (const auto& solution : outcome.solutions)
+        areas.push_back(MeshOf(solution).GetArea());
+    std::ranges::sort(areas);
+    return areas;
+}
+
+/// Each within 0.1 % of the exact area of the same rank.
+void ExpectAreas(const VEKSweepOutcome& outcome, std::vector<double> exact) {
+    ASSERT_FALSE(outcome.failure) << outcome.failure->key;
+    std::ranges::sort(exact);
+    const std::vector<double> areas = AreasOf(outcome);
+    ASSERT_EQ(areas.size(), exact.size());
+    for (std::size_t index = 0; index < exact.size(); ++index)
+        EXPECT_NEAR(areas[index], exact[index], exact[index] * 0.001) << index;
+}
+
+TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
+    // A guide 100 long on the x axis, the surface d below it, the radius d / 2: the circle's diameter spans the gap,
+    // and the two solutions are the half circles round its centre, each of area pi r 100. Where both arcs are half
+    // turns, the one that turns left-handed about the direction of sweeping, from above its centre towards +y, comes
+    // first; along the guide reversed, it lies towards -y.
+    struct Gap {
+        const char* name;
+        double gap;
+        VEKSweepInput surface;
+        bool reversed = false;
+    };
+    const auto flat = [](double z) {
+        return VEKSweepInput{
+            Solve(Explicit(1, Path({{0, -60, z}, {0, 60, z}}), {Path({{-10, 0, z}, {110, 0, z}})}))->GetResult(),
+            "Flat"};
+    };
+    // The pipe's top lies 10 below the guide.
+    const auto pipe = VEKSweepInput{
+        Solve(Explicit(1, Circle({-10, 0, -2010}, VEKMathI, 2000), {Path({{-10, 0, -2010}, {110, 0, -2010}})}))
+            ->GetResult(),
+        "Pipe"};
+    const std::vector<Gap> cases{
+        {"extruded plane", 10, Extrusion(Path({{-10, -60, -10}, {110, -60, -10}}), {0, 120, 0})},
+        {"plane", 10, Plane({0, 0, -10}, VEKMathK)},
+        {"plane, the guide reversed", 10, Plane({0, 0, -10}, VEKMathK), true},
+        {"plane at 0.1", 0.1, Plane({0, 0, -0.1}, VEKMathK)},
+        {"plane at 1000", 1000, Plane({0, 0, -1000}, VEKMathK)},
+        {"finished flat sweep", 10, flat(-10)},
+        {"finished pipe of 2000", 10, pipe},
+    };
+    ForEach(cases, [](const Gap& each) {
+        const double radius = each.gap / 2;
+        const VEKSweepInput guide =
+            each.reversed ? Path({{100, 0, 0}, {0, 0, 0}}, "Guide") : Path({{0, 0, 0}, {100, 0, 0}}, "Guide");
+        const VEKSweepOutcome outcome = VEKRunSweep(Round(8, {guide}).On(each.surface).Radius(radius));
+        ASSERT_NO_FATAL_FAILURE(ExpectAreas(outcome, {Pi * radius * 100, Pi * radius * 100}));
+        const double side = each.reversed ? -radius : radius;
+        const double near = std::min(MeshTolerance, radius / 10);
+        for (const double x : {1.0, 50.0, 99.0}) {
+            EXPECT_LE(outcome.solutions[0]->GetResult()->DistanceTo({x, side, -radius}), near);
+            EXPECT_LE(outcome.solutions[1]->GetResult()->DistanceTo({x, -side, -radius}), near);
+        }
+    });
+}
+
+/// A tube of radius a about the x axis, a guide h above its axis and 100 long, and circles of radius r through the
+/// guide that touch the tube from outside: their centres lie a + r from the axis and r from the guide. Each gives its
+/// short and its long arc, and where a + 2 r = h, the one circle's two half circles. A circle that reaches round the
+/// tube, r - a from its axis, touches it on the far side where r - a + r = h, straight across from the guide: its two
+/// half circles.
+std::vector<double> ArcsRoundATube(double a, double h, double r) {
+    std::vector<double> areas;
+    const double out = a + r;
+    const double z = (h * h + out * out - r * r) / (2 * h);
+    if (std::abs(a + 2 * r - h) < 1e-9)
+        areas.insert(areas.end(), {Pi * r * 100, Pi * r * 100});
+    else if (out * out > z * z) {
+        for (const int side : {1, -1}) {
+            const double y = side * std::sqrt(out * out - z * z);
+            // From the centre to the guide, and to the touch, a / (a + r) of the way to the axis.
+            const double turn = std::acos(((0 - y) * (-y * r / out) + (h - z) * (-z * r / out)) / (r * r));
+            areas.insert(areas.end(), {r * turn * 100, r * (2 * Pi - turn) * 100});
+        }
+    }
+    if (std::abs(2 * r - a - h) < 1e-9)
+        areas.insert(areas.end(), {Pi * r * 100, Pi * r * 100});
+    return areas;
+}
+
+TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
+    // A tube of 20 with the guide 30 above its axis: a radius of 5 spans the gap, 5.001 crosses the tube by 0.002 and
+    // so touches it twice, and 25 reaches round it to its far side as well as touching it twice from outside. The
+    // same in a tube of 0.05, 400 times smaller, and on a finished pipe.
+    const auto pipe = [](double a) {
+        return VEKSweepInput{
+            Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, a), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(),
+            "Pipe"};
+    };
+    const struct {
+        const char* name;
+        VEKSweepInput surface;
+        double a;
+        std::vector<double> radii;
+    } tubes[] = {
+        {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20, {5, 5.001, 25}},
+        {"finished pipe", pipe(20), 20, {5, 25}},
+        {"thin cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 0.05), {120, 0, 0}), 0.05, {0.0125, 0.0625}},
+        {"thin finished pipe", pipe(0.05), 0.05, {0.0125, 0.0625}},
+    };
+    for (const auto& [name, surface, a, radii] : tubes) {
+        for (const double r : radii) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(r));
+            const double h = 1.5 * a;
+            ExpectAreas(VEKRunSweep(Round(8, {Path({{0, 0, h}, {100, 0, h}}, "Guide")}).On(surface).Radius(r)),
+                        ArcsRoundATube(a, h, r));
+        }
+    }
+    // A finished torus of 100 by 20 and the guide over it, 60 above the ring's plane: the circle of 20 spans the gap
+    // above the ring, and that of 40 reaches round it to its underside. Their half circles sweep about the z axis
+    // through 300 degrees, their centroids 2 r / pi inside and outside the ring's circle (Pappus).
+    const VEKSweepInput torus{Solve(Pipe(Ring(100), 20))->GetResult(), "Torus"};
+    for (const auto& [radius, count] : {std::pair{20.0, 2U}, {40.0, 6U}}) {
+        SCOPED_TRACE(radius);
+        const VEKSweepOutcome outcome = VEKRunSweep(Round(8, {Ring(100, 60, 300)}).On(torus).Radius(radius));
+        ASSERT_FALSE(outcome.failure) << outcome.failure->key;
+        EXPECT_EQ(outcome.solutions.size(), count);
+        const std::vector<double> areas = AreasOf(outcome);
+        for (const int way : {1, -1}) {
+            const double exact = Pi * radius * (5 * Pi / 3) * (100 + way * 2 * radius / Pi);
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](double area) { return std::abs(area - exact) < exact * 0.001; }))
+                << exact;
+        }
+    }
+}
+
+TEST(SweepBranches, ARadiusAtHalfTheChordIsToldByTheTouchTolerance) {
+    // Circles through two guides 20 apart, straight and round: a radius 0.001 short has none, one short by less
+    // than the tolerance and one of 10 have the half circles, four of them, alike for both.
+    const std::pair<VEKSweepInput, VEKSweepInput> pairs[] = {
+        {Rail(0, 0), Rail(0, 20)},
+        {Ring(100, 0, 120), Ring(120, 0, 120)},
+    };
+    for (const auto& [first, second] : pairs) {
+        for (const auto& [radius, count] : {std::pair{9.999, 0U}, {10 - 1e-5, 4U}, {10.0, 4U}}) {
+            SCOPED_TRACE(radius);
+            const VEKSweepOutcome outcome = VEKRunSweep(Round(3, {first, second}).Radius(radius));
+            EXPECT_EQ(outcome.solutions.size(), count);
+            EXPECT_EQ(outcome.failure.has_value(), count == 0);
+        }
+    }
+}
+
+TEST(SweepBranches, TheLeftHandedHalfTurnComesFirst) {
+    // A finished gutter, the third solution: the long arc of 25 below the chord from a circle of 100 to one of 140, and
+    // circles of 50 from a guide 60 above its middle: they touch its bottom straight across from the guide, and the
+    // half circle inwards, left-handed about the direction of sweeping, comes first. By Pappus, over 100 degrees about
+    // the z axis with the centroid 100 / pi inside or outside the circle of 120: 24172.04 and 41625.33.
+    const VEKSweepInput gutter{
+        VEKRunSweep(Round(3, {Ring(100, 0, 120), Ring(140, 0, 120)}).Radius(25)).solutions.at(2)->GetResult(),
+        "Gutter"};
+    const VEKSweepOutcome outcome =
+        VEKRunSweep(Round(8, {Ring(120, 60, 100)}).On(gutter).Radius(50).Filled().CuttingCorners());
+    ASSERT_EQ(outcome.solutions.size(), 2);
+    for (std::size_t index = 0; index < 2; ++index) {
+        const double centroid = 120 + (index == 0 ? -100 : 100) / Pi;
+        const double exact = Pi * 50 * (100 * Pi / 180) * centroid;
+        EXPECT_NEAR(MeshOf(outcome.solutions[index]).GetArea(), exact, exact * 0.001) << index;
+    }
+}
+
 } // namespace
 } // namespace sweeps

@@ -228,15 +228,18 @@ template <class Function>
     const auto along = [&](double share) { return function(stretch.At(share)); };
     const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
     const VEKSurfacePoint zero = stretch.At(share);
-    const std::size_t before = zeros.size();
     const std::size_t taken = TakeTouch(zeros, {zero.point, zero.normal, BulgeOf(from, to)});
-    if (endsAtZero)
+    if (endsAtZero) {
         state.signBefore = SignOf(start);
-    else if (startsAtZero && std::exchange(state.signBefore, 0) == SignOf(next))
+    } else if (startsAtZero && std::exchange(state.signBefore, 0) == SignOf(next)) {
         zeros[taken].grazing = true;
-    if (startsAtZero || endsAtZero) {
-        state.lastChange = ScanState::None;
-        return;
+        // Points at zero that the function leaves on the side it came from are one double root, where it came.
+        if (state.roots == Roots::Counted && taken == zeros.size() - 1 && state.lastChange < taken) {
+            zeros[state.lastChange].grazing = true;
+            zeros.pop_back();
+            state.extreme = ScanState::None;
+            return;
+        }
     }
     if (state.roots == Roots::Counted && state.lastChange != ScanState::None && state.extreme != ScanState::None &&
         std::abs(state.extremeValue) < TouchTolerance) {
@@ -253,7 +256,7 @@ template <class Function>
             return;
         }
     }
-    state.lastChange = zeros.size() > before ? taken : ScanState::None;
+    state.lastChange = taken;
     state.extreme = ScanState::None;
 }
 
