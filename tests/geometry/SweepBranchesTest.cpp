@@ -344,5 +344,34 @@ TEST(SweepBranches, TheLeftHandedHalfTurnComesFirst) {
     }
 }
 
+TEST(SweepBranches, CommonTangentsOfTubesThatNearlyTouch) {
+    // Tubes of 20 and 10 along x, their axes d apart: the two outer tangents of their sections are sqrt(d^2 - 10^2)
+    // long, and the two that cross between them sqrt(d^2 - 30^2). Just past touching from outside, the crossing ones
+    // touch close to where the tubes would meet; with the small tube all but inside the large one, it reaches out by
+    // d - 10, and only the outer tangents there remain.
+    const auto finished = [](double z, double radius) {
+        return VEKSweepInput{
+            Solve(Explicit(1, Circle({-10, 0, z}, VEKMathI, radius), {Path({{-10, 0, z}, {110, 0, z}})}))->GetResult(),
+            "Pipe"};
+    };
+    const auto extruded = [](double z, double radius) {
+        return Extrusion(Circle({-10, 0, z}, VEKMathI, radius), {120, 0, 0});
+    };
+    for (const double d : {30.002, 30.01, 10.01, 10.3}) {
+        for (const bool meshed : {false, true}) {
+            SCOPED_TRACE(std::to_string(d) + (meshed ? " finished" : " extruded"));
+            const auto tube = meshed ? finished : extruded;
+            const Sweep between = Line(7, {}).Along(Path({{0, 0, -40}, {100, 0, -40}})).On(tube(0, 20));
+            const double outer = std::sqrt(d * d - 100) * 100;
+            std::vector<double> exact{outer, outer};
+            if (d > 30) {
+                const double crossing = std::sqrt(d * d - 900) * 100;
+                exact.insert(exact.end(), {crossing, crossing});
+            }
+            ExpectAreas(VEKRunSweep(between.With(&Definition::secondSurface, tube(d, 10))), exact);
+        }
+    }
+}
+
 } // namespace
 } // namespace sweeps

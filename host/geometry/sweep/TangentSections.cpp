@@ -55,6 +55,79 @@ std::optional<TouchPair> Settle(Segment guess, int firstSide, int secondSide, Fo
     return std::nullopt;
 }
 
+/// Of the places on an outline whose normal is the given one, the nearest to a hint.
+std::optional<Touch> FindFacing(const Outline& outline, const Station& station, const VEKMathDirection& normal,
+                                const VEKMathPoint& hint) {
+    std::vector<Touch> touches =
+        outline.FindZeros([&](const VEKSurfacePoint& at) { return at.normal.Cross(normal).Dot(station.tangent); });
+    std::erase_if(touches, [&](const Touch& touch) { return touch.normal.Dot(normal) <= 0.0; });
+    const Touch* nearest = FindNearest(touches, hint);
+    return nearest ? std::optional(*nearest) : std::nullopt;
+}
+
+/// The common tangent near a guess, found by turning the normal that its two touches share: on each outline the place
+/// that has it, and the tangent where the line through one is the line through the other. Where the outlines nearly
+/// touch, or one all but holds the other, tangents drawn to and fro between them leave the one outline inside the
+/// other, or settle too slowly; turning the normal does not.
+std::optional<TouchPair> SettleByNormal(const Outline& first, const Outline& second, const Station& station,
+                                        const Segment& guess, int firstSide, int secondSide) {
+    // Radians: the first turn tried each way, doubled up to a half turn.
+    constexpr double FirstTurn = 1e-3;
+    constexpr double LastTurn = VEKPI;
+    constexpr int MaxHalvings = 40;
+    const VEKMathVector chord = guess.to - guess.from;
+    if (chord.Norm() < MinSeparation)
+        return std::nullopt;
+    // The line's normal is the tangent across its direction, and each touch's normal is that times its side.
+    const VEKMathDirection start = station.tangent.Cross(chord).Normalized();
+    const VEKMathDirection aside = station.tangent.Cross(start);
+    std::optional<TouchPair> pair;
+    const auto gap = [&](double turn) {
+        const VEKMathDirection normal = start * std::cos(turn) + aside * std::sin(turn);
+        const std::optional<Touch> from = FindFacing(first, station, normal * firstSide, guess.from);
+        const std::optional<Touch> to =
+            from ? FindFacing(second, station, normal * secondSide, guess.to) : std::nullopt;
+        if (!to || (to->point - from->point).Dot(normal.Cross(station.tangent)) <= 0.0) {
+            pair.reset();
+            return std::optional<double>();
+        }
+        pair = TouchPair{*from, *to};
+        return std::optional((to->point - from->point).Dot(normal));
+    };
+    // The tangent where the gap changes its sign between two turns, if it is one.
+    const auto solve = [&](double near, double nearGap, double far, double farGap) {
+        const double root =
+            VEKFindRoot([&](double at) { return gap(at).value_or(nearGap); }, near, nearGap, far, farGap);
+        const std::optional<double> left = gap(root);
+        return left && std::abs(*left) < VEKResolution ? pair : std::nullopt;
+    };
+    const std::optional<double> atStart = gap(0.0);
+    if (!atStart)
+        return std::nullopt;
+    for (const int way : {1, -1}) {
+        double near = 0.0;
+        double nearGap = *atStart;
+        for (double turn = FirstTurn; turn <= LastTurn;
+             turn = turn < LastTurn ? std::min(2.0 * turn, LastTurn) : HUGE_VAL) {
+            double far = way * turn;
+            std::optional<double> farGap = gap(far);
+            // Where the touches pass each other the tangent turns round, and the gap is not its own: the way there is
+            // halved, as the tangent may lie just before.
+            for (int halving = 0; !farGap && halving < MaxHalvings; ++halving) {
+                far = (near + far) / 2.0;
+                farGap = gap(far);
+            }
+            if (!farGap)
+                break;
+            if ((*farGap < 0.0) != (nearGap < 0.0))
+                return solve(near, nearGap, far, *farGap);
+            near = far;
+            nearGap = *farGap;
+        }
+    }
+    return std::nullopt;
+}
+
 /// Settles on the common tangent near a guess, on the parts of the outlines near it where they can answer.
 std::optional<TouchPair> SettleNear(const Job& job, const Station& station, const Segment& guess, int firstSide,
                                     int secondSide) {
@@ -82,6 +155,10 @@ public:
             });
     }
 
+    std::optional<TouchPair> SettleByNormal(const Segment& guess, int firstSide, int secondSide) const {
+        return VEKSweeping::SettleByNormal(_first, _second, _station, guess, firstSide, secondSide);
+    }
+
     std::vector<TouchPair> FindAll() const {
         constexpr std::size_t Trials = 12;
         constexpr double SameTouch = 10.0 * VEKResolution;
@@ -95,8 +172,12 @@ public:
         };
         for (const VEKMathPoint& from : _first.Spread(Trials))
             for (const Touch& to : _second.FindTangents(from))
-                for (const int side : {1, -1})
-                    keep(Settle({from, to.point}, side, SideOf(to, to.point - from, _station)));
+                for (const int side : {1, -1}) {
+                    const Segment guess{from, to.point};
+                    const int secondSide = SideOf(to, to.point - from, _station);
+                    std::optional<TouchPair> pair = Settle(guess, side, secondSide);
+                    keep(pair ? pair : SettleByNormal(guess, side, secondSide));
+                }
         return found;
     }
 
@@ -161,8 +242,10 @@ Solvers SolveCommonTangents(const Job& job) {
         const int secondSide = SideOf(to, to.point - from.point, start);
         const auto solve = [&job, firstSide, secondSide,
                             first = Segment{from.point, to.point}](const Station& station, const Section* neighbour) {
-            const std::optional<TouchPair> pair =
-                SettleNear(job, station, Foresee(neighbour, station, first), firstSide, secondSide);
+            const Segment guess = Foresee(neighbour, station, first);
+            std::optional<TouchPair> pair = SettleNear(job, station, guess, firstSide, secondSide);
+            if (!pair)
+                pair = OutlinePair(job, station).SettleByNormal(guess, firstSide, secondSide);
             if (!pair)
                 FailWithoutCommonTangent(job, station);
             return Segment{(*pair)[0].point, (*pair)[1].point};
