@@ -25,8 +25,9 @@ struct Touch {
     VEKMathDirection normal;
     /// 1 where the surface curves away from its normal or is flat, -1 where it curves towards it.
     int bulge = 1;
-    /// Whether the function that found it only touches zero here, the same sign on both sides: two solutions part
-    /// from such a place, one along the outline each way.
+    /// Whether it is a double root: the function that found it only touches zero here, or comes within the touch
+    /// tolerance of it, the same sign on both sides. Two solutions part from such a place, one along the outline each
+    /// way, or it goes on as one.
     bool grazing = false;
 };
 
