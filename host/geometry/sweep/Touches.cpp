@@ -265,8 +265,8 @@ template <class Function>
 /// roots, which the points' signs may not show. A turn beyond zero is kept, the farthest since the last change of
 /// sign.
 template <class Function>
-[[gnu::noinline]] void TakeTurn(const std::vector<VEKSurfacePoint>& trace, std::size_t point, double fall, double value,
-                                double rise, const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+void TakeTurn(const std::vector<VEKSurfacePoint>& trace, std::size_t point, double fall, double value, double rise,
+              const Function& function, std::vector<Touch>& zeros, ScanState& state) {
     const bool beyond = (fall < 0.0) == (value < 0.0);
     if (beyond) {
         if (state.lastChange != ScanState::None &&
