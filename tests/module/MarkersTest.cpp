@@ -262,6 +262,25 @@ TEST_F(Markers, ResetTakesAMarkerOfAPickedPairBackBesideItsPartner) {
     }
 }
 
+TEST_F(Markers, ResetStopsAtAMarkerOfTheNeighbouringArea) {
+    // Step parts Dogleg's bends by 10 mm, less than two setbacks of 6 %: the two markers on it cannot follow.
+    const auto preview = [this] {
+        Preview("Dogleg", "check FillButton off\n set SetbackSlider 3");
+        Play("set SetbackSlider 6");
+    };
+    preview();
+    Play("click OK");
+    const double area = AskNumber("area Sweep.1");
+    StartAfresh();
+    preview();
+    for (const auto& [marker, place] : {std::pair{"1-2", "55 8.771 0"}, std::pair{"2-2", "55 11.229 0"}}) {
+        Menu(marker, "ResetItem");
+        ExpectAt(marker, place);
+    }
+    Play("click OK\n expect pieces Sweep.1 = 3");
+    EXPECT_NEAR(AskNumber("area Sweep.1"), area, 0.01);
+}
+
 TEST_F(Markers, TheTwoOfASingleAreaStoreTheirCutThoughTheyAreNotChained) {
     Play(R"(
         arc Wide 50 30 0  0 0 1  50 0 0  180

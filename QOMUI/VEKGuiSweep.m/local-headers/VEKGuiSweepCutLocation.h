@@ -81,6 +81,10 @@ private:
     static constexpr int StrategyCount = 3;
 
     double Narrow(double bound, const VEKGuiSweepCutLocation* neighbour) const;
+    RangeTest CheckRatio(double ratio, double lower, double upper) const;
+    /// Whether the partner is one that keeps the ratio out of range, as each location of a pair made on a picked point
+    /// keeps the other's resting place.
+    bool IsRefusedByPartner(double ratio) const;
     double GetRestingRatio() const;
     HRESULT TakeRatioFromPoint();
     VEKGuiSweepCutLocation* GetPartner() const;

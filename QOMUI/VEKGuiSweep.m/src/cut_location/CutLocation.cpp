@@ -67,8 +67,20 @@ double VEKGuiSweepCutLocation::Narrow(double bound, const VEKGuiSweepCutLocation
 }
 
 VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double ratio, bool staticRange) const {
-    const double lower = staticRange ? _lowerBound : GetLowerBound();
-    const double upper = staticRange ? _upperBound : GetUpperBound();
+    return staticRange ? CheckRatio(ratio, _lowerBound, _upperBound)
+                       : CheckRatio(ratio, GetLowerBound(), GetUpperBound());
+}
+
+bool VEKGuiSweepCutLocation::IsRefusedByPartner(double ratio) const {
+    const VEKGuiSweepCutLocation* partner = GetPartner();
+    if (!partner || CheckRatio(ratio, false) == RangeTest::Inside)
+        return false;
+    const double lower = partner == _previous.Get() ? GetLowerBound() : _lowerBound;
+    const double upper = partner == _next.Get() ? GetUpperBound() : _upperBound;
+    return CheckRatio(ratio, lower, upper) != RangeTest::Inside;
+}
+
+VEKGuiSweepCutLocation::RangeTest VEKGuiSweepCutLocation::CheckRatio(double ratio, double lower, double upper) const {
     if (_closedGuide && lower > upper)
         return ratio <= upper || ratio >= lower ? RangeTest::Inside : RangeTest::Below;
     return ratio < lower ? RangeTest::Below : ratio > upper ? RangeTest::Above : RangeTest::Inside;

@@ -85,10 +85,11 @@ VEKIQOMPoint_var VEKGuiSweepCutLocation::GetStrategyPoint() const {
 void VEKGuiSweepCutLocation::ResetToInitialPosition() {
     _highlighted = false;
     _state.moved = false;
-    // A neighbour may stand where the location would rest, as the partner of a pair made on a picked point always
-    // does: it then goes as near to that place as the neighbour lets it.
+    // The partner of a pair made on a picked point always stands where the location would rest: it then goes as near
+    // to that place as the partner lets it. A location of a neighbouring area that stands there refuses the reset, so
+    // that no sliver of the sweep is left between its cut and this one.
     const double resting = GetRestingRatio();
-    SetRatio(Clamp(resting, resting));
+    SetRatio(IsRefusedByPartner(resting) ? Clamp(resting, resting) : resting);
 }
 
 void VEKGuiSweepCutLocation::OnRemoveItem() {
