@@ -174,6 +174,27 @@ TEST_F(Chart, APickAfterWhichTheGuideIsProjectedPassesTheSpineLineBy) {
     }
 }
 
+TEST_F(Chart, APickThatWouldLeaveTheChartOnAGreyedLineLeadsToTheFirstEmptyLineInstead) {
+    // The limit curve waits for the guide that the surface is tangent to.
+    Play(R"(
+        start surface
+        click MenuBCirc
+        choose ComboCircle 4
+        click SurfTan
+        pick S
+        expect state = stateCI1
+        expect widget LimitCurve sensitive = no
+        pick C
+        expect sweep Sweep.1 guide1 = C
+        expect sweep Sweep.1 guide2 = none
+        expect widget LimitCurve value = "No selection"
+        click LimitCurve
+        pick Rail
+        expect state = stateCI6
+        expect widget OK sensitive = yes
+    )");
+}
+
 TEST_F(Chart, AddingACutterDoesNotTakeAClickOnTheDirectionForNewComponents) {
     Play(R"(
         start surface

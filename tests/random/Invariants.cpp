@@ -111,11 +111,14 @@ void WatchedPlayer::CheckChart(const VEKStateCommand& command, const VEKIQOMSwee
 
 void WatchedPlayer::CheckInputLines(const VEKStateCommand& command) {
     bool marked = false;
+    const VEKDialog* greyed = nullptr;
     for (const VEKDialog* widget : GetStage().GetWidgets()) {
         const auto* selector = dynamic_cast<const VEKDlgSelector*>(widget);
         if (!selector)
             continue;
         marked |= selector->IsSelected();
+        if (selector->IsSelected() && !selector->IsSensitive())
+            greyed = selector;
         const VEKISpecObject_var shown = GetStage().FindElement(selector->GetText());
         Require(!shown || _sweep->Uses(*shown), selector->GetName() + " shows an element that the feature lacks");
     }
@@ -123,6 +126,7 @@ void WatchedPlayer::CheckInputLines(const VEKStateCommand& command) {
     const bool waitsForLine =
         !state.ends_with("Fin") && state != "stateSED10" && state.starts_with(KindOf(*_sweep).statePrefix);
     Require(marked || !waitsForLine, state + " waits for a line that the panel does not mark");
+    Require(!greyed || !waitsForLine, state + " waits for " + (greyed ? greyed->GetName() : "") + ", which is greyed");
     const VEKError* error = _sweep->GetUpdateError();
     Require(!error || error->GetKey() != "Incomplete" || Ask("widget OK sensitive") == "no",
             "the panel takes incomplete inputs for complete");

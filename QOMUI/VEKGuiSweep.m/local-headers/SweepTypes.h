@@ -21,6 +21,8 @@ inline constexpr int ConicMinGuides = 2;
 inline constexpr int InputLineCount = 10;
 inline constexpr int Relimiter1Line = 9;
 inline constexpr int Relimiter2Line = 10;
+/// Stands for the panel's direction frame where an input line is asked for.
+inline constexpr int DirectionInput = -1;
 
 namespace ExplicitLine {
 enum : int { Profile = 1, Guide, Reference, SecondGuide, Spine, FirstAnchor, SecondAnchor };

@@ -208,7 +208,6 @@ private:
     bool IsExplicitType2(void* data);
     bool IsExplicitType3(void* data);
     bool IsExplicitTypeBelow2(void* data);
-    bool IsGuideProjected(void* agent);
     bool IsLineType1or3(void* data);
     bool IsLineType2(void* data);
     bool IsLineType4(void* data);
@@ -247,6 +246,11 @@ private:
     /// These two take the line's index, from 0, and answer true.
     bool SetInputFromAgent(int index, void* agent);
     bool GoToInputLine(int index);
+    /// Where the chart may wait. When the line, or the direction frame for DirectionInput, takes no pick, the chart
+    /// goes on to the first empty line that does, or to the kind's end when all are filled; the answer is then false.
+    bool LeadToLineTakingPick(int line);
+    bool IsLedToTheEnd(void* data);
+    bool LeadToEndAction(void* data);
     bool HighlightIndicatorAction(void* line);
     bool UnhighlightIndicatorAction(void* line);
     bool HighlightDirectionFrameAction(void* data);
@@ -500,6 +504,8 @@ private:
     bool _inputsComplete = false;
     bool _previewDone = false;
     bool _okDone = false;
+    /// Set while the chart's own click on line 1 stands for a way to the end.
+    bool _ledToTheEnd = false;
     VEKCSO* _selectionSet = nullptr;
     VEKISO* _interactiveSet = nullptr;
 

@@ -89,6 +89,11 @@ public:
     void SetCurrentSelector(int line);
     void UnhighlightSelector(int line);
     int GetNbUses(const VEKISpecObject_var& element) const;
+    /// Whether a pick may land on the line, or on the direction frame for DirectionInput: it stands in the kind frame
+    /// and is sensitive.
+    bool TakesPick(int line) const;
+    /// The first line of the kind frame, from the top, that is empty and takes a pick; nothing once all are filled.
+    std::optional<int> FindFirstEmptyLineTakingPick() const;
     void SetComputedInput(AnchorInput input, AnchorText text, bool inactive);
 
     // The direction.
@@ -295,6 +300,9 @@ private:
     const VEKISpecObject_var& InputOf(int line) const { return _inputs.at(line - 1); }
     /// Null also for a number that is no line.
     VEKQOMUISelector* SelectorOf(int line) const;
+    /// The selector of the line, or the direction frame for DirectionInput.
+    VEKQOMUISelector* InputWidgetOf(int line) const;
+    bool IsEmpty(int line) const;
     /// Stores, highlights and shows the element, without writing it into the feature.
     void SetInput(int line, const VEKISpecObject_var& element);
     bool IsClearable(int line) const;

@@ -162,6 +162,14 @@ void VEKQOMUISweep::AddCommonTransitions(VEKCustomizableState* state) {
 
 void VEKQOMUISweep::AddKindEntries(VEKCustomizableState* state, Kind kind, std::span<const Entry> entries) {
     static constexpr std::array Canonical{Entry{CanonicalMode, Self, &S::CanonicalModeAction}};
+    // The chart's own click on line 1, when no line is left that takes a pick; ahead of the person's click.
+    static constexpr auto Ends = std::to_array<Entry>({
+        {IndElem1, UNFin, &S::LeadToEndAction, &S::IsLedToTheEnd},
+        {IndElem1, SEFin, &S::LeadToEndAction, &S::IsLedToTheEnd},
+        {IndElem1, CIFin, &S::LeadToEndAction, &S::IsLedToTheEnd},
+        {IndElem1, COFin, &S::LeadToEndAction, &S::IsLedToTheEnd},
+    });
+    AddEntries(state, kind, std::span(Ends).subspan(static_cast<std::size_t>(kind), 1));
     AddEntries(state, kind, entries);
     AddCommonTransitions(state);
     AddEntries(state, kind, Canonical);

@@ -96,6 +96,9 @@ constexpr States In(std::same_as<SweepState> auto... states) {
     return ((States{1} << static_cast<int>(states)) | ...);
 }
 
+/// The input line that the state waits for, DirectionInput, or 0 when it waits for none.
+int GetAwaitedLine(SweepState state);
+
 /// The states that serve every kind, and so get every builder.
 inline constexpr States SharedStates = In(SweepState::Cutter, SweepState::End);
 

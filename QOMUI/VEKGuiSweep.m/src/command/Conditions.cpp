@@ -63,16 +63,6 @@ bool Sweep::IsConicSubtype3(void*)      { return Shows(_panel, ConicSubtype::Fiv
 bool Sweep::IsConicSubtypeBelow2(void*) { return IsConicSubtype0({}) || IsConicSubtype1({}); }
 // clang-format on
 
-/// The spine line then takes no pick. A pick of the reference decides by itself whether the projection stays.
-bool Sweep::IsGuideProjected(void* agent) {
-    const VEKIQOMSweepUnspec_var sweep = _sweep;
-    if (!_panel || !sweep || !sweep->GetGuideProjection())
-        return false;
-    auto* picker = static_cast<VEKFeatureAgent*>(agent);
-    const bool picksReference = picker && picker == GetAgent(SweepAgent::SelSurf);
-    return _panel->CanProjectGuide(picksReference ? picker->GetElementValue() : sweep->GetReference());
-}
-
 bool Sweep::IsPositioningSelected(void*) {
     return _positioningFrame && _positioningFrame->IsPositioningSelected();
 }

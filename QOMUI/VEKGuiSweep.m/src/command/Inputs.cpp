@@ -75,8 +75,33 @@ bool VEKQOMUISweep::GoToInputLine(int index) {
     return true;
 }
 
+bool VEKQOMUISweep::LeadToLineTakingPick(int line) {
+    if (!_panel || _panel->TakesPick(line))
+        return true;
+    // The click is looked at once the transition that led here is done, and takes the chart where it leads.
+    const std::optional<int> empty = _panel->FindFirstEmptyLineTakingPick();
+    if (!empty)
+        _ledToTheEnd = true;
+    const int clicked = empty.value_or(ExplicitLine::Profile);
+    const SweepAgent agent = clicked == DirectionInput
+                                 ? SweepAgent::IndDraftDir
+                                 : static_cast<SweepAgent>(static_cast<int>(SweepAgent::IndElem1) + clicked - 1);
+    GetAgent(agent)->Accept();
+    return false;
+}
+
+bool VEKQOMUISweep::IsLedToTheEnd(void*) {
+    return _ledToTheEnd;
+}
+
+bool VEKQOMUISweep::LeadToEndAction(void*) {
+    _ledToTheEnd = false;
+    Rearm(SweepAgent::IndElem1);
+    return true;
+}
+
 bool VEKQOMUISweep::HighlightIndicatorAction(void* line) {
-    if (_panel)
+    if (_panel && LeadToLineTakingPick(NumberAt(line)))
         _panel->SetCurrentSelector(NumberAt(line));
     return true;
 }
@@ -88,7 +113,7 @@ bool VEKQOMUISweep::UnhighlightIndicatorAction(void* line) {
 }
 
 bool VEKQOMUISweep::HighlightDirectionFrameAction(void*) {
-    if (_panel)
+    if (_panel && LeadToLineTakingPick(DirectionInput))
         _panel->HighlightDirectionFrame();
     return true;
 }

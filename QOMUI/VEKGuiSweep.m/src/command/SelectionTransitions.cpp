@@ -1,6 +1,8 @@
 // The transitions that belong to one state each. They set the order in which a sweep's inputs are asked for.
 #include "Chart.h"
 
+#include "VEKQOMUISweepPanel.h"
+
 namespace {
 
 using namespace SweepChart;
@@ -29,8 +31,6 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
     constexpr Guard FreeProfile = All(Not(&S::IsPositioningSelected), Any(EdgeS, Edge), Connected);
     constexpr Guard ClosedProfile = All(EdgeS, &S::CheckClosedPlanarProfile);
     constexpr Guard AnchorsComputed = &S::UpdateAnchorElementsCondition;
-    // Where the guide is projected, the spine line is skipped as the projection button skips it.
-    constexpr Guard Projected = &S::IsGuideProjected;
     constexpr Guard AxisWanted = All(OutputSet, &S::IsDirectionPanelOpen);
     constexpr Guard UpTo1 = &S::IsLimitOption3;
     constexpr Guard UpTo2 = &S::IsDraftLength2Option3;
@@ -40,7 +40,8 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         return Call(&S::AnchorElemClearAction, static_cast<int>(input));
     };
 
-    // From, to, agent, when, action. Of a state's rows that hold, the first fires.
+    // From, to, agent, when, action. Of a state's rows that hold, the first fires. None takes a pick while the line
+    // of its state takes none, and a row that leads to such a line goes on to another (LeadToLineTakingPick).
     // clang-format off
     static constexpr auto Rows = std::to_array<Selection>({
         // Explicit sweeps.
@@ -50,7 +51,6 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {UN2,    UN3,    SelGuideCurve,    All(&S::IsExplicitTypeBelow2, Edge), &S::Element2SelectedAction},
         {UN2,    UN4,    SelGuideCurve,    All(&S::IsExplicitType2, Edge),      &S::Element2SelectedAction},
         {UN2,    UN10,   SelGuideCurve,    All(&S::IsExplicitType3, Edge),      &S::Element2SelectedAction},
-        {UN3,    UN8,    SelSurf,          All(Face, Projected),                &S::Element3SelectedAction},
         {UN3,    UN5,    SelSurf,          Face,                                &S::Element3SelectedAction},
         {UN4,    UN5,    SelGuideCurve,    All(EdgeS, AnchorsComputed),         &S::Element4SelectedAction},
         {UN4,    UN6,    SelGuideCurve,    Edge,                                &S::Element4SelectedAction},
@@ -62,11 +62,10 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {UN7,    UN5,    SelPoint,         Vertex,                              &S::Element7SelectedAction},
         {UN7Dir, UN7Dir, RefAxis,          AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
         {UN7Dir, UN5,    SelDirection,     Any(LineS, Plane),                   &S::DirectionSelectedAction},
-        {UN5,    UN8,    SelSpine,         All(Not(Projected), Edge),           &S::Element5SelectedAction},
+        {UN5,    UN8,    SelSpine,         Edge,                                &S::Element5SelectedAction},
         {UN8,    UN9,    SelRelimiter,     Relimiter(1),                        &S::Element9SelectedAction},
         {UN9,    UNFin,  SelRelimiter,     Relimiter(2),                        &S::Element10SelectedAction},
         {UN10,   UN10,   RefAxis,          AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
-        {UN10,   UN8,    SelDirection,     All(Any(LineS, Plane), Projected),   &S::DirectionSelectedAction},
         {UN10,   UN5,    SelDirection,     Any(LineS, Plane),                   &S::DirectionSelectedAction},
 
         // Line sweeps.
@@ -87,7 +86,7 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {SE12, SEFin, SelRelimiter,       Relimiter(2),                   &S::Element10SelectedAction},
         {SE13, SE11,  SelSurf,            Face,                           &S::Element8SelectedAction},
 
-        // Line sweeps with a draft. A limit asks for the next one only when that is up to an element.
+        // Line sweeps with a draft.
         {SED7,  SED7,  RefAxis,      AxisWanted,                          &S::AxisSystemSelectedAction, Mode::Both, Undo::None},
         {SED7,  SED8,  SelDirection, All(LineS, UpTo1),                   &S::DirectionSelectedAction},
         {SED7,  SED8,  SelDirection, All(PlaneS, UpTo1),                  &S::DirectionSelectedAction},
@@ -95,10 +94,9 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
         {SED7,  SED9,  SelDirection, All(PlaneS, Not(UpTo1), UpTo2),      &S::DirectionSelectedAction},
         {SED7,  SEFin, SelDirection, All(LineS, Not(UpTo1), Not(UpTo2)),  &S::DirectionSelectedAction},
         {SED7,  SEFin, SelDirection, All(Plane, Not(UpTo1), Not(UpTo2)),  &S::DirectionSelectedAction},
-        {SED8,  SED9,  SelLimit,     All(VertexS, UpTo2),                 &S::Element6SelectedAction},
+        {SED8,  SED9,  SelLimit,     VertexS,                             &S::Element6SelectedAction},
         {SED8,  SED9,  SelLimit,     All(PlaneS, UpTo2),                  &S::Element6SelectedAction},
         {SED8,  SED9,  SelLimit,     All(FaceS, UpTo2),                   &S::Element6SelectedAction},
-        {SED8,  SEFin, SelLimit,     All(VertexS, Not(UpTo2)),            &S::Element6SelectedAction},
         {SED8,  SEFin, SelLimit,     All(PlaneS, Not(UpTo2)),             &S::Element6SelectedAction},
         {SED8,  SEFin, SelLimit,     All(Face, Not(UpTo2)),               &S::Element6SelectedAction},
         {SED9,  SEFin, SelLimit,     VertexS,                             &S::Element7SelectedAction},
@@ -152,13 +150,18 @@ std::span<const Selection> VEKQOMUISweep::GetSelectionTransitions() {
 }
 
 void VEKQOMUISweep::AddSelectionTransitions(SweepState state) {
+    const int line = GetAwaitedLine(state);
+    const VEKStateCondition* takesPick = Condition([this, line] { return _panel && _panel->TakesPick(line); });
     for (const Selection& row : GetSelectionTransitions()) {
         if (row.from != state || !AppliesTo(row.mode, _volumeSweep))
             continue;
         void* data = GetCallData(row.action, row.agent);
         const Method method = row.action.method;
+        const VEKStateCondition* when = MakeCondition(row.when, row.agent);
+        if (line != 0)
+            when = AndCondition(takesPick, when);
         GetState(state)->AddDialogAgent(GetAgent(row.agent));
-        AddTransition(GetState(state), GetState(row.to), MakeCondition(row.when, row.agent),
+        AddTransition(GetState(state), GetState(row.to), when,
                       row.undo == Undo::Refreshes ? UndoableAction(method, data) : Action(method, data));
     }
 }

@@ -22,7 +22,7 @@ enum Builder : unsigned {
 };
 
 /// What a state makes current in the panel, when that is not an input line.
-enum : int { Nothing = 0, DirectionFrame = -1, LocationLists = -2 };
+enum : int { Nothing = 0, DirectionFrame = DirectionInput, LocationLists = -2 };
 
 struct StateRow {
     SweepState id;
@@ -150,6 +150,11 @@ void VEKQOMUISweep::AddTransitions() {
                 (this->*build)(GetState(row.id));
         }
     }
+}
+
+int SweepChart::GetAwaitedLine(SweepState state) {
+    const auto row = std::ranges::find(StateRows, state, &StateRow::id);
+    return row == StateRows.end() || row->shows == LocationLists ? Nothing : row->shows;
 }
 
 SweepState VEKQOMUISweep::Identify(const VEKCustomizableState* state) const {

@@ -15,10 +15,48 @@ void ShowPlaceholder(VEKQOMUISelector* selector, VEKUnicodeString text) {
         selector->SetSelect();
 }
 
+/// The widgets under the root, each frame's children in the order in which they were made, which is screen order.
+void CollectFromTheTop(const VEKDialog& root, std::vector<const VEKDialog*>& widgets) {
+    for (const VEKDialog* child : root.GetChildren()) {
+        widgets.push_back(child);
+        CollectFromTheTop(*child, widgets);
+    }
+}
+
 } // namespace
 
 VEKQOMUISelector* VEKQOMUISweepPanel::SelectorOf(int line) const {
     return line >= 1 && line <= InputLineCount ? _widgets.selectors.at(line - 1) : nullptr;
+}
+
+VEKQOMUISelector* VEKQOMUISweepPanel::InputWidgetOf(int line) const {
+    return line == DirectionInput ? GetDirectionFrame() : SelectorOf(line);
+}
+
+bool VEKQOMUISweepPanel::IsEmpty(int line) const {
+    if (line != DirectionInput)
+        return !InputOf(line);
+    return !_direction || (!_direction->GetElement() && !_direction->AreCoordinatesDefined());
+}
+
+bool VEKQOMUISweepPanel::TakesPick(int line) const {
+    const VEKQOMUISelector* widget = InputWidgetOf(line);
+    // A frame of the kind frame given up in this step has already left the window.
+    return widget && widget->GetMainWindow() && widget->IsSensitive();
+}
+
+std::optional<int> VEKQOMUISweepPanel::FindFirstEmptyLineTakingPick() const {
+    if (!_widgets.sweep)
+        return std::nullopt;
+    std::vector<const VEKDialog*> widgets;
+    CollectFromTheTop(*_widgets.sweep, widgets);
+    for (const VEKDialog* widget : widgets) {
+        for (int line = DirectionInput; line <= InputLineCount; ++line) {
+            if (line != 0 && widget == InputWidgetOf(line) && IsEmpty(line) && TakesPick(line))
+                return line;
+        }
+    }
+    return std::nullopt;
 }
 
 void VEKQOMUISweepPanel::SetInput(int line, const VEKISpecObject_var& element) {
