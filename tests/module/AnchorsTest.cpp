@@ -189,6 +189,32 @@ TEST_F(Anchors, PositioningAsksForGivenOnes) {
     EXPECT_TRUE(ShowsComputedAnchors());
 }
 
+TEST_F(Anchors, PositioningAsksForGivenOnesWhateverTheChartWaitsFor) {
+    struct Case {
+        const char* steps;
+        const char* state;
+    };
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"click Relimiter1 \n pick Start \n pick Stop", "stateUNFin"},
+        {"click AddCutterButton",                       "stateAddCutter"},
+        {"click AddCutterButton \n pick Rail",          "stateEnd"},
+    });
+    // clang-format on
+    for (const auto& [steps, state] : cases) {
+        SCOPED_TRACE(state);
+        StartAfresh();
+        Play("plane Start 10 0 0  1 0 0 \n plane Stop 90 0 0  1 0 0");
+        StartTwoGuides();
+        Play(std::string(steps) + "\n expect state = " + state + "\n check Positioning on \n expect state = " + state);
+        EXPECT_FALSE(ShowsComputedAnchors());
+        EXPECT_NE(Ask("widget FittingPoint1 value"), "Computed");
+        EXPECT_NE(Ask("widget FittingPoint2 value"), "Computed");
+        Play("expect widget OK sensitive = no \n check Positioning off \n expect widget OK sensitive = yes");
+        EXPECT_TRUE(ShowsComputedAnchors());
+    }
+}
+
 TEST_F(Anchors, PositioningCarriesTheCentreOrAPickedOriginToTheGuide) {
     Play(R"(
         arc Away 50 50 50  0 0 1  55 50 50  360

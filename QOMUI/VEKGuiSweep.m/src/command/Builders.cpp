@@ -13,7 +13,8 @@ using S = VEKQOMUISweep;
 using Kind = VEKQOMUISweepKind;
 
 constexpr std::nullopt_t Self = std::nullopt;
-constexpr States ExplicitInputs = In(UN1, UN2, UN3, UN4, UN5, UN6, UN7, UN7Dir, UN8, UN9, UN10);
+/// The command's own states: those that the positioning frame adds are left to the frame.
+constexpr States OwnStates = ~In(Foreign);
 
 } // namespace
 
@@ -32,7 +33,7 @@ void VEKQOMUISweep::AddUnspecTransitions(VEKCustomizableState* state) {
         {IndElem6,        UN6,    &S::GoToLine6Action},
         {IndElem7,        UN7,    &S::GoToLine7Action},
         {Subtype,         UN1,    &S::SubtypeChangeAction},
-        {Position,        Self,   &S::PositionAction,                 Always, ExplicitInputs},
+        {Position,        Self,   &S::PositionAction,                 Always, OwnStates},
         {DirCompMode,     UN7Dir, &S::DirectionComputationModeAction, Always, In(UN7)},
         {DirCompMode,     UN7,    &S::DirectionComputationModeAction, &S::IsAnchorMode0, In(UN7Dir)},
         {DirCompMode,     Self,   &S::DirectionComputationModeAction, Always, ~In(UN7)},
