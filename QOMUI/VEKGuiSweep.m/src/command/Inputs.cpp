@@ -12,6 +12,15 @@ namespace {
 constexpr auto AnchorLines = std::to_array<int>({ExplicitLine::Profile, ExplicitLine::Guide, ExplicitLine::Spine,
                                                  ExplicitLine::FirstAnchor, Relimiter1Line, Relimiter2Line});
 
+/// Every kind has it, so that every state of the kind takes a click on it.
+constexpr int FirstLine = 1;
+
+/// The agent that a click on the line, or on the direction frame for DirectionInput, values.
+SweepAgent ClickAgentOf(int line) {
+    return line == DirectionInput ? SweepAgent::IndDraftDir
+                                  : static_cast<SweepAgent>(static_cast<int>(SweepAgent::IndElem1) + line - 1);
+}
+
 } // namespace
 
 bool VEKQOMUISweep::Element1SelectedAction(void* agent) {
@@ -70,7 +79,7 @@ bool VEKQOMUISweep::SetInputFromAgent(int index, void* agent) {
 bool VEKQOMUISweep::GoToInputLine(int index) {
     HideDimensions();
     UpdateInputsStatus();
-    Rearm(static_cast<SweepAgent>(static_cast<int>(SweepAgent::IndElem1) + index));
+    Rearm(ClickAgentOf(index + 1));
     ShowDimensions();
     return true;
 }
@@ -78,15 +87,11 @@ bool VEKQOMUISweep::GoToInputLine(int index) {
 bool VEKQOMUISweep::LeadToLineTakingPick(int line) {
     if (!_panel || _panel->TakesPick(line))
         return true;
-    // The click is looked at once the transition that led here is done, and takes the chart where it leads.
+    // The click is looked at once the transition that led here is done, and takes the chart where it leads. With
+    // nothing left to give, the click on the first line leads to the end instead.
     const std::optional<int> empty = _panel->FindFirstEmptyLineTakingPick();
-    if (!empty)
-        _ledToTheEnd = true;
-    const int clicked = empty.value_or(ExplicitLine::Profile);
-    const SweepAgent agent = clicked == DirectionInput
-                                 ? SweepAgent::IndDraftDir
-                                 : static_cast<SweepAgent>(static_cast<int>(SweepAgent::IndElem1) + clicked - 1);
-    GetAgent(agent)->Accept();
+    _ledToTheEnd = !empty;
+    GetAgent(ClickAgentOf(empty.value_or(FirstLine)))->Accept();
     return false;
 }
 
