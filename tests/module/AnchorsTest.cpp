@@ -215,6 +215,16 @@ TEST_F(Anchors, PositioningAsksForGivenOnesWhateverTheChartWaitsFor) {
     }
 }
 
+TEST_F(Anchors, APanelRebuiltWhileTheChartWaitsForTheDirectionMarksTheDirection) {
+    Play("start surface\n choose ComboExpl 2\n pick Spoke\n pick Rail\n expect state = stateUN10");
+    // Positioning brings in the row of its origin.
+    Play("check Positioning on\n expect state = stateUN10");
+    EXPECT_TRUE(Widget<VEKDlgSelector>("Direction").IsSelected());
+    EXPECT_FALSE(Widget<VEKDlgSelector>("GuideCurve").IsSelected());
+    Play("click Spine\n expect state = stateUN5");
+    EXPECT_FALSE(Widget<VEKDlgSelector>("Direction").IsSelected());
+}
+
 TEST_F(Anchors, PositioningCarriesTheCentreOrAPickedOriginToTheGuide) {
     Play(R"(
         arc Away 50 50 50  0 0 1  55 50 50  360

@@ -443,6 +443,8 @@ private:
     int _conicSubtype;
     VEKQOMUISweepDirCompMode _dirCompMode;
     int _currentLine = 1;
+    /// Whether the direction frame, rather than the current line, is what the chart waits for.
+    bool _directionCurrent = false;
     /// From 1; 0 before any choice.
     int _currentSolution = 0;
     bool _radiusOption = false;

@@ -48,6 +48,7 @@ VEKIQOMFrameDirection_var VEKQOMUISweepPanel::GetFrameDirection() const {
 }
 
 void VEKQOMUISweepPanel::HighlightDirectionFrame() {
+    _directionCurrent = true;
     if (VEKQOMUIFrameDirection* frame = GetDirectionFrame()) {
         UnhighlightSelector(_currentLine);
         frame->SetSelect();
@@ -55,6 +56,7 @@ void VEKQOMUISweepPanel::HighlightDirectionFrame() {
 }
 
 void VEKQOMUISweepPanel::UnhighlightDirectionFrame() {
+    _directionCurrent = false;
     if (VEKQOMUIFrameDirection* frame = GetDirectionFrame())
         frame->ClearSelect();
 }

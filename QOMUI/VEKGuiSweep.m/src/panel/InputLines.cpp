@@ -130,6 +130,7 @@ void VEKQOMUISweepPanel::SetMeanPlaneText() {
 void VEKQOMUISweepPanel::SetCurrentSelector(int line) {
     if (line < 1 || line > InputLineCount)
         return;
+    UnhighlightDirectionFrame();
     UnhighlightSelector(std::exchange(_currentLine, line));
     if (VEKQOMUISelector* selector = SelectorOf(line))
         selector->SetSelect();

@@ -72,7 +72,11 @@ void VEKQOMUISweepPanel::EndKindFrame() {
     }
     ShowDefaultTexts();
     HandOverParameters();
-    SetCurrentSelector(_currentLine);
+    // The rebuilt frame marks again what the chart waits for.
+    if (_directionCurrent)
+        HighlightDirectionFrame();
+    else
+        SetCurrentSelector(_currentLine);
     UpdateKindState();
 }
 
