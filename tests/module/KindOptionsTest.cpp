@@ -101,6 +101,39 @@ TEST_F(KindOptionsTest, ACircleThatAsksForARadiusIsIncompleteWithARadiusOf0) {
     }
 }
 
+TEST_F(KindOptionsTest, ThreeGuidesCompleteACircleThroughItsGuidesWhateverElseItsTypeReads) {
+    struct Case {
+        std::string run;
+        /// Given to the stored sweep beside the command, as another program may have made it.
+        std::vector<std::pair<int, const char*>> guides;
+        bool withoutReference;
+        std::string edition;
+        const char* complete;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Circle(1) + "pick Left; pick Right",           {{3, "Top"}},               false, "set FraRadius 0",             "yes"},
+        {Circle(4) + "pick Left; pick Floor; pick Top", {{3, "Right"}},             true,  "click GuideCurveWithTangency", "yes"},
+        {Circle(5) + "pick Above; pick Floor",          {{2, "Top"}},               false, "click GuideCurve1",           "no"},
+        {Circle(5) + "pick Above; pick Floor",          {{2, "Top"}, {3, "Right"}}, true,  "click GuideCurve1",           "yes"},
+        {Circle(6) + "pick Left; pick Floor",           {{2, "Top"}, {3, "Right"}}, true,  "click LimitCurve",            "yes"},
+        {Circle(3) + "pick Centre",                     {{2, "Top"}, {3, "Right"}}, false, "set FraRadius 0",             "no"},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.run);
+        StartAfresh();
+        Take(each.run + "; click OK");
+        const VEKIQOMSweepCircle_var circle = Feature("Sweep.1");
+        for (const auto& [number, name] : each.guides)
+            circle->SetGuide(Feature(name), number);
+        if (each.withoutReference)
+            circle->SetReferenceElement(nullptr);
+        Take("edit Sweep.1;" + each.edition);
+        EXPECT_EQ(Ask("widget OK sensitive"), each.complete);
+    }
+}
+
 TEST_F(KindOptionsTest, TheTypeLockHoldsATrimmedLineSweepToTheTypesThatTrim) {
     Take(Line(6) + "pick Left; pick Drum; pick FarDrum; click OK; host type-lock on");
     Take("edit Sweep.1; expect widget ComboLine lines = 7; expect widget TrimOptionButton2 sensitive = no");

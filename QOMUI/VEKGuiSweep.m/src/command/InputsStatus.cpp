@@ -16,6 +16,9 @@ bool HasNeeds(const VEKIQOMSweep& sweep, int type) {
     return row && sweep.GetGivenInputs().Contains(row->needs);
 }
 
+/// Three points fix a circle.
+constexpr int GuidesThatFixACircle = 3;
+
 bool IsDefined(const VEKIQOMDirection_var& direction) {
     return direction && direction->AreCoordinatesDefined();
 }
@@ -125,8 +128,12 @@ bool VEKQOMUISweep::HasLength() const {
 }
 
 bool VEKQOMUISweep::CheckCircleInputs(const VEKIQOMSweepCircle& sweep) const {
-    if (!HasNeeds(sweep, static_cast<int>(_panel->GetCircleType())))
-        return false;
+    using enum VEKCircleType;
+    const VEKCircleType type = _panel->GetCircleType();
+    const VEKTypeInputs given = sweep.GetGivenInputs();
+    const bool needsGiven = HasNeeds(sweep, static_cast<int>(type));
+    // Three guides fix a circle that passes through its first guide, whatever else its type reads.
+    const bool throughThreeGuides = given.Contains(VEKTypeInputs::Guides(GuidesThatFixACircle));
     const VEKINuvParm_var& radius = _parameters[PairOf(Law::CircleRadius).start];
     const VEKINuvParm_var& angle1 = _parameters[PairOf(Law::CircleAngle1).start];
     const VEKINuvParm_var& angle2 = _parameters[PairOf(Law::CircleAngle2).start];
@@ -136,15 +143,16 @@ bool VEKQOMUISweep::CheckCircleInputs(const VEKIQOMSweepCircle& sweep) const {
     const bool hasOpening = angle1 && angle2 && angle1->GetValue() != angle2->GetValue();
 
     // Beside the elements, the values that fix the circle.
-    switch (_panel->GetCircleType()) {
-        using enum VEKCircleType;
-    case ThreeGuides:
-    case TwoGuidesAndTangency: return true;
-    case TwoGuidesAndRadius: return VEKIsVarying(radiusLaw) || positive;
+    switch (type) {
+    case ThreeGuides: return needsGiven;
+    case TwoGuidesAndRadius: return throughThreeGuides || (needsGiven && (VEKIsVarying(radiusLaw) || positive));
+    case TwoGuidesAndTangency: return throughThreeGuides || needsGiven;
+    // A second guide without a third fixes no circle that touches the surface.
     case GuideAndTangency:
-    case LimitAndTangency:
-    case CentreAndRadius: return hasRadius;
-    case CentreAndAngles: return _volumeSweep || (hasOpening && radius && (!radius->IsActive() || positive));
+    case LimitAndTangency: return throughThreeGuides || (needsGiven && !given.Has(VEKTypeInput::Guide2) && hasRadius);
+    case CentreAndRadius: return needsGiven && hasRadius;
+    case CentreAndAngles:
+        return needsGiven && (_volumeSweep || (hasOpening && radius && (!radius->IsActive() || positive)));
     case Unset: break;
     }
     return false;
