@@ -294,4 +294,16 @@ TEST_F(Anchors, TwoGuidesTakeNoProjectionFromAnotherType) {
          "yes");
 }
 
+TEST_F(Anchors, TheReferenceSurfaceTakesNoProjectionFromThePullingDirection) {
+    const std::string pulled = "start surface \n choose ComboExpl 2 \n pick Spoke \n pick Rail \n pick ";
+    // A plane that gave the direction becomes the reference; the person ticks the projection on it again.
+    for (const char* direction : {"Up", "Ground"}) {
+        SCOPED_TRACE(direction);
+        StartAfresh();
+        Play("plane Ground 0 0 0  0 0 1 \n" + pulled + direction + "\n check GuideProjBut on \n choose ComboExpl 0");
+        Play("expect widget GuideProjBut value = off");
+        EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr("guide projection")));
+    }
+}
+
 } // namespace
