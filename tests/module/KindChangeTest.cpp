@@ -120,7 +120,7 @@ TEST_F(KindChangeTest, ASubtypeKeepsNoInputThatItDoesNotRead) {
         Take(change);
         EXPECT_THAT(Ask("part"), testing::Not(testing::HasSubstr(std::string("  ") + input + " ")));
     }
-    // The one tangency surface of type 5 stays trimmed, and a draft that comes back ends as the person chose.
+    // The line along one tangency surface stays trimmed, and a draft that comes back ends as the person chose.
     Take("expect widget TrimOptionButton value = on");
     StartAfresh();
     Take(Line(5) + "pick Left; pick Post; click FraDraftLengthBut1/RadBFromUpTo; pick Floor; choose ComboLine 0");
