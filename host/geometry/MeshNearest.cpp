@@ -9,7 +9,9 @@ namespace {
 
 /// The normal at a place of a triangle, given with the triangle's normal there. On a crease, where the triangles
 /// of each side have normals of their own, it is the mean of the sides' normals, whichever side the search came to
-/// first.
+/// first. A place is on the crease only where another side's triangles come within a hair of it: one beside the
+/// crease, however near, lies on its own side and has that side's normal, as in the middle of it, so that a guide
+/// that runs beside a crease keeps one normal all along.
 VEKMathDirection NormalAt(const VEKMeshIndex& index, std::size_t triangle, const VEKWeights& weights,
                           const VEKSurfacePoint& place) {
     // A crease runs along the triangles' sides; a place this share of the way in from each lies clearly inside.
@@ -25,13 +27,13 @@ VEKMathDirection NormalAt(const VEKMeshIndex& index, std::size_t triangle, const
     std::vector<VEKMathDirection> sides{place.normal};
     VEKMathBox around;
     around.Add(place.point);
-    around = around.Inflated(VEKResolution);
+    around = around.Inflated(VEKHair);
     const auto isNear = VEKBoxTree::MeetingTest(around);
     index.tree.ForEachPassing([&](const VEKMathBox& node, double) { return isNear(node); },
                               [&](std::size_t each) {
                                   const VEKTriangle& other = index.mesh.triangles[each];
                                   const VEKWeights at = VEKNearestWeights(index.mesh, other, place.point);
-                                  if (VEKBlend(index.mesh.points, other, at).DistanceTo(place.point) > VEKResolution)
+                                  if (VEKBlend(index.mesh.points, other, at).DistanceTo(place.point) > VEKHair)
                                       return;
                                   const VEKMathDirection normal = VEKPlaceAt(index.mesh, other, at).normal;
                                   if (std::ranges::none_of(sides, [&](const VEKMathDirection& side) {
