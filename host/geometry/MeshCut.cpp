@@ -320,11 +320,11 @@ std::optional<std::vector<VEKSurfaceTrace>> VEKCutMeshNear(const VEKMeshIndex& i
         return meetsBox(each.Inflated(grow));
     };
     const auto meetsPlane = VEKBoxTree::MeetingTest(plane);
-    const VEKMesh& mesh = index.mesh;
+    // The tests are copied into the cut's loops, which keep what they hold at hand.
     return CutWhere(
         index, plane, kept,
-        [&](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
-        [&](std::size_t triangle) {
+        [isNear, meetsPlane](const VEKMathBox& node, double grain) { return isNear(node, grain) && meetsPlane(node); },
+        [isNear, &mesh = index.mesh](std::size_t triangle) {
             const VEKMathBox each = VEKTriangleBox(mesh, triangle);
             return isNear(each, each.GetLargestSide());
         });
