@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -86,13 +87,12 @@ inline bool CutTriangle(std::size_t triangle, const Straddle& straddle, std::uno
 
 /// The straddle of a triangle; nothing where two of its vertices are welded into one, or where all lie to one side of
 /// the plane.
-inline std::optional<Straddle> FindStraddle(const VEKMesh& mesh, const std::vector<std::uint32_t>& welded,
-                                            std::size_t triangle, const VEKMathPlane& plane) {
-    const auto& [a, b, c] = mesh.triangles[triangle];
-    const VEKTriangle vertices{welded[a], welded[b], welded[c]};
+inline std::optional<Straddle> FindStraddle(std::span<const VEKMathPoint> points, std::span<const std::uint32_t> welded,
+                                            const VEKTriangle& corners, const VEKMathPlane& plane) {
+    const VEKTriangle vertices{welded[corners[0]], welded[corners[1]], welded[corners[2]]};
     std::array<double, 3> heights{};
     for (std::size_t corner = 0; corner < 3; ++corner)
-        heights[corner] = plane.SignedDistanceTo(mesh.points[vertices[corner]]);
+        heights[corner] = plane.SignedDistanceTo(points[vertices[corner]]);
     // Most triangles lie wholly to one side, which is told before the heights are rounded to the plane.
     const auto above = [&](double height) { return height > VEKResolution; };
     const auto below = [&](double height) { return height < -VEKResolution; };
@@ -263,10 +263,13 @@ std::vector<VEKSurfaceTrace> CutWhere(const VEKMeshIndex& index, const VEKMathPl
     // A cut asks the rows for their bends at very many places.
     index.rows.Tabulate();
     const VEKMesh& mesh = index.mesh;
-    const std::vector<std::uint32_t>& welded = index.GetWelded();
+    // Copied into the loop, which the ends that it appends cannot then change.
+    const std::span<const VEKMathPoint> points = mesh.points;
+    const std::span<const VEKTriangle> triangles = mesh.triangles;
+    const std::span<const std::uint32_t> welded = index.GetWelded();
     // The plane leaves most of the triangles visited wholly to one side, which is told before their own test.
-    index.tree.ForEachPassing(passes, [&](std::size_t triangle) {
-        if (const std::optional<Straddle> straddle = FindStraddle(mesh, welded, triangle, plane);
+    index.tree.ForEachPassing(passes, [&, points, triangles, welded](std::size_t triangle) {
+        if (const std::optional<Straddle> straddle = FindStraddle(points, welded, triangles[triangle], plane);
             straddle && takes(triangle))
             CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
     });
@@ -340,7 +343,8 @@ bool VEKMeetsMesh(const VEKMeshIndex& index, const VEKMathPlane& plane, std::siz
     const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
         keys.clear();
         ends.clear();
-        const std::optional<Straddle> straddle = FindStraddle(index.mesh, index.GetWelded(), triangle, plane);
+        const std::optional<Straddle> straddle =
+            FindStraddle(index.mesh.points, index.GetWelded(), index.mesh.triangles[triangle], plane);
         const bool segment = straddle && CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         cuts = cuts || segment;
         return segment && AreApart(PlaceEnd(index.mesh, index.rows, ends[0], plane),
