@@ -49,7 +49,8 @@ TEST(SweepOnCrease, LineAtAnAngleToACreaseBisectsIt) {
 
 TEST(SweepOnCrease, GuideBesideACreaseKeepsTheNormalOfItsFace) {
     // A guide on a face, short of a crease by less than the resolution, is not on it: as in the middle of the face, the
-    // normal is the face's and the line at angle 0 lies in the face, across the guide, 80 by 20. The mean of the sides
+    // normal is the face's, the line at angle 0 lies in the face, across the guide, 80 by 20, and an explicit sweep
+    // carries its profile along the guide as it stands. The mean of the sides
     // would turn it by 45 degrees on the square and 30 on the hexagon wherever the guide came within a hair of the
     // crease. The square's top face, z = 20, ends at the crease y = 20, and the line runs along -y; the hexagon of
     // radius 20 has a corner at (0, 20), from which its face runs along (-cos 30, -sin 30), with the outward normal
@@ -82,6 +83,13 @@ TEST(SweepOnCrease, GuideBesideACreaseKeepsTheNormalOfItsFace) {
                 EXPECT_NEAR(MeshOf(sweep).GetArea(), 80 * 20, 0.01);
                 for (const double x : {10.0, 50.0, 90.0})
                     EXPECT_LE(sweep->GetResult()->DistanceTo(start + VEKMathI * x + prism.along * 20), MeshTolerance);
+                // A profile that stands 10 out of the face is carried along it unturned, as the normal stays.
+                const VEKMathPoint foot = start + VEKMathI * 10;
+                const auto carried = Solve(Explicit(1, Path({foot, foot + prism.normal * 10}), {guide}).On(tube));
+                EXPECT_NEAR(MeshOf(carried).GetArea(), 80 * 10, 0.01);
+                for (const double x : {10.0, 50.0, 90.0})
+                    EXPECT_LE(carried->GetResult()->DistanceTo(start + VEKMathI * x + prism.normal * 10),
+                              MeshTolerance);
             }
         }
 }
