@@ -215,11 +215,10 @@ void TakeDoubleRoot(const std::vector<VEKSurfacePoint>& trace, const Least& leas
 
 /// Takes in the zero of a function on the stretch between two points, where it has the values given: a new touch, or
 /// one already found there. Two changes of sign that the function makes by less than the touch tolerance between them
-/// are one double root where it turns. Out of line, since few stretches have a zero: the scan's loop keeps its
-/// registers, and the sweep of the bench's Finished/line7-tori:300 takes 1 % fewer instructions.
+/// are one double root where it turns.
 template <class Function>
-[[gnu::noinline]] void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, double start, double next,
-                                const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, double start, double next,
+              const Function& function, std::vector<Touch>& zeros, ScanState& state) {
     const VEKSurfacePoint& from = trace[index - 1];
     const VEKSurfacePoint& to = trace[index];
     const bool startsAtZero = std::abs(start) < MinSeparation;
