@@ -50,11 +50,10 @@ TEST(SweepOnCrease, LineAtAnAngleToACreaseBisectsIt) {
 TEST(SweepOnCrease, GuideBesideACreaseKeepsTheNormalOfItsFace) {
     // A guide on a face, short of a crease by less than the resolution, is not on it: as in the middle of the face, the
     // normal is the face's, the line at angle 0 lies in the face, across the guide, 80 by 20, and an explicit sweep
-    // carries its profile along the guide as it stands. The mean of the sides
-    // would turn it by 45 degrees on the square and 30 on the hexagon wherever the guide came within a hair of the
-    // crease. The square's top face, z = 20, ends at the crease y = 20, and the line runs along -y; the hexagon of
-    // radius 20 has a corner at (0, 20), from which its face runs along (-cos 30, -sin 30), with the outward normal
-    // (-sin 30, cos 30), and the line runs along the face.
+    // carries its profile along the guide as it stands. Taken to be on the crease, the guide would have the mean of
+    // the sides, 45 degrees off on the square and 30 on the hexagon. The square's top face, z = 20, ends at the crease
+    // y = 20, and the line runs along -y; the hexagon of radius 20 has a corner at (0, 20), from which its face runs
+    // along (-cos 30, -sin 30), with the outward normal (-sin 30, cos 30), and the line runs along the face.
     const double half = std::sqrt(3.0) / 2;
     std::vector<VEKMathPoint> hexagon;
     for (int corner = 0; corner <= 6; ++corner) {

@@ -224,7 +224,7 @@ TEST(SweepOnSweep, FinishedSweepAnswersAlikeWhateverWasAskedBefore) {
 }
 
 TEST(SweepOnSweep, PlaneThatNearlyGrazesAFinishedSweepCutsItsLoopClosely) {
-    // Planes a hair inside the outer equator cut loops of 1 by 0.4 and 3 by 1.3 from a few triangles round a vertex,
+    // Planes just inside the outer equator cut loops of 1 by 0.4 and 3 by 1.3 from a few triangles round a vertex,
     // where the normals lie almost along the plane's: what is left of them in the plane turns all the way round the
     // loop. The cut gives places between the triangles' sides, on the torus and in the plane, so that it turns by
     // little from one to the next.

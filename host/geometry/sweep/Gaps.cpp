@@ -74,7 +74,7 @@ private:
     }
 
     Areas AreasOfGaps() const {
-        // The ends of a loop lie a hair beside a corner at its closure, yet their areas have to meet there.
+        // The ends of a loop lie just beside a corner at its closure, yet their areas have to meet there.
         const auto ratioAt = [&](double abscissa) {
             const double ratio = _walk.RatioOf(_walk.At(abscissa));
             const bool atClosure = _walk.IsLoop() && (abscissa <= _range.low || abscissa >= _range.high);
