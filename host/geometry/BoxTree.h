@@ -67,7 +67,7 @@ public:
             const Node& node = nodes[index];
             const bool passes = test(node.box, double{node.grain});
             if (passes && node.IsLeaf())
-                for (std::size_t item = node.item; item < node.item + node.count; ++item)
+                for (std::size_t item = node.item, end = item + node.count; item < end; ++item)
                     visit(item);
             index += passes ? 1 : node.size;
         }
