@@ -195,6 +195,40 @@ TEST_F(Chart, APickThatWouldLeaveTheChartOnAGreyedLineLeadsToTheFirstEmptyLineIn
     )");
 }
 
+TEST_F(Chart, AnUndoneAndRedoneDirectionLeavesNoInputMarkedWhereTheChartWaitsForNone) {
+    struct Case {
+        const char* steps;
+        const char* waiting;
+        const char* done;
+    };
+    Play("line Up 0 0 0  0 0 30");
+    // The draft's direction is its last input; the pulling direction is the last here, as the guide is projected.
+    // clang-format off
+    const auto cases = std::to_array<Case>({
+        {"click MenuBLine \n choose ComboLine 5 \n pick Ring",                     "stateSED7", "stateSEFin"},
+        {"choose ComboExpl 2 \n pick Ring \n pick C \n pick S \n check GuideProjBut on \n"
+         "pick P \n pick Q \n click Direction",                                  "stateUN10", "stateUNFin"},
+    });
+    // clang-format on
+    const auto marked = [this] {
+        std::string names;
+        std::istringstream widgets(Ask("widgets"));
+        for (std::string type, name; widgets >> type >> name;) {
+            if (type == "selector" && Widget<VEKDlgSelector>(name).IsSelected())
+                names += name + " ";
+        }
+        return names;
+    };
+    for (const auto& [steps, waiting, done] : cases) {
+        SCOPED_TRACE(done);
+        StartReloaded("surface", std::string(steps) + "\n expect state = " + waiting + "\n pick Up");
+        Play(std::string("expect state = ") + done + "\n undo \n expect state = " + waiting);
+        EXPECT_EQ(marked(), "Direction ");
+        Play(std::string("redo \n expect state = ") + done);
+        EXPECT_EQ(marked(), "");
+    }
+}
+
 TEST_F(Chart, AddingACutterDoesNotTakeAClickOnTheDirectionForNewComponents) {
     Play(R"(
         start surface

@@ -48,8 +48,11 @@ bool VEKQOMUISweep::RefreshAfterUndoRedo(void*) {
     else if (_anchorsShown)
         RemoveAnchorFeedback();
     UpdateInputsStatus();
+    // Nothing stays marked from the state before; the restored state marks what it waits for once entered.
     for (int line = 1; _panel && line <= InputLineCount; ++line)
         _panel->UnhighlightSelector(line);
+    if (_panel)
+        _panel->UnhighlightDirectionFrame();
     ShowDimensions();
 
     // The state was made current without being entered, so nothing has highlighted its line yet.
