@@ -165,6 +165,61 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
                              OutlineAt(job, job.definition.reference, station, station.points[0], holder), roots);
 }
 
+/// Of the touches in the outline at a station, the part near the point first, the one whose point and circle's centre
+/// lie nearest to those given. Where mirror solutions share a touch, as in a plane that nearly grazes the surface,
+/// their centres still tell them apart.
+std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station, int side, const VEKMathPoint& point,
+                                         const VEKMathPoint& centre) {
+    const double radius = RadiusAt(job, station) * side;
+    return NearbyOutline(&job, job.definition.reference, station, station.points[0])
+        .FindNearest(
+            point, [&](const Outline& outline) { return FindCircleTouches(job, station, side, outline); },
+            [&](const Touch& touch) {
+                return (touch.point - point).SquareNorm() + (touch.point + touch.normal * radius - centre).SquareNorm();
+            });
+}
+
+/// A plane that grazes the surface cuts it in no more than the place of the graze, where the surface's normal lies
+/// across the plane and has no direction in it, so that no touch can be told there; nor in the planes so near to it
+/// that a finished surface's cut keeps its vertices where they are. Near an end of the walk, the touch in such a plane
+/// is drawn on through the touches in two planes farther inside, at this distance from the end and four times as far.
+/// The outline near a graze widens as the square root of the distance to its plane, and the touches move as that root
+/// does, so the touch is drawn along the root.
+constexpr double GrazeProbe = 4.0 * VEKResolution;
+
+/// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
+/// it, the one whose circle's centre lies nearest to the centre given is taken.
+std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, int side, const VEKMathPoint& centre) {
+    const Range range = job.walk.GetRange();
+    const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
+    const double end = nearStart ? range.low : range.high;
+    const double distance = std::abs(station.abscissa - end);
+    if (distance >= GrazeProbe || range.GetLength() < 8.0 * GrazeProbe)
+        return std::nullopt;
+    std::array<Touch, 2> inside;
+    for (const int times : {1, 4}) {
+        const Station probe = job.walk.At(end + (nearStart ? times : -times) * GrazeProbe);
+        const double radius = RadiusAt(job, probe) * side;
+        const VEKMathPoint carried = station.Carry(centre, probe);
+        const std::vector<Touch> touches = FindCircleTouches(job, probe, side, Roots::Apart);
+        const auto nearest = std::ranges::min_element(touches, {}, [&](const Touch& touch) {
+            return (touch.point + touch.normal * radius - carried).SquareNorm();
+        });
+        if (nearest == touches.end())
+            return std::nullopt;
+        inside[times / 4] = {probe.Carry(nearest->point, station),
+                             Swung(nearest->normal, probe.tangent, station.tangent)};
+    }
+    // The probes lie at the roots 1 and 2 of their distances, counted in the nearer one's.
+    const double beyond = std::sqrt(distance / GrazeProbe) - 1.0;
+    const VEKMathVector normal =
+        Across(inside[0].normal + (inside[1].normal - inside[0].normal) * beyond, station.tangent);
+    if (normal.SquareNorm() < ParallelSine * ParallelSine)
+        return std::nullopt;
+    const VEKMathPoint point = inside[0].point + (inside[1].point - inside[0].point) * beyond;
+    return Touch{station.GetPlane().Project(point), normal.Normalized()};
+}
+
 [[noreturn]] void FailWithoutArc(const Job& job, const Station& station) {
     Fail("NoTangentArc", {job.definition.guides[0], job.definition.reference}, station.points[0]);
 }
@@ -173,6 +228,8 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
 /// touch of either in the next section, so each follows its own branch from there.
 struct Lead {
     VEKMathPoint touch;
+    /// The centre of the circle that touches there.
+    VEKMathPoint centre;
     /// How far the touch moves along its branch for each unit of abscissa; nothing from a touch of one solution.
     VEKMathVector heading;
     /// The sense of the short arc to it.
@@ -191,21 +248,22 @@ int ShortSenseTo(const Station& station, const Touch& touch, int side) {
 /// The lead of a touch; of a grazing touch, one along each branch that the next station has to either side of it.
 std::vector<Lead> LeadsFrom(const Job& job, const Touch& touch, int side) {
     const Station& start = job.walk.GetStations().front();
+    const VEKMathPoint centre = touch.point + touch.normal * (RadiusAt(job, start) * side);
     if (!touch.grazing)
-        return {{touch.point, {}, ShortSenseTo(start, touch, side)}};
+        return {{touch.point, centre, {}, ShortSenseTo(start, touch, side)}};
     const Station& next = job.walk.GetStations()[1];
     const VEKMathPoint carried = start.Carry(touch.point, next);
     const VEKMathVector along = next.tangent.Cross(Swung(touch.normal, start.tangent, next.tangent));
     const std::vector<Touch> ahead = FindCircleTouches(job, next, side, Roots::Counted);
     // A double root that the next station has where this one goes on as one solution, as along a plane.
     if (const Touch* same = FindNearest(ahead, carried); same && same->grazing)
-        return {{touch.point, {}, ShortSenseTo(start, touch, side)}};
+        return {{touch.point, centre, {}, ShortSenseTo(start, touch, side)}};
     std::vector<Lead> leads;
     for (const int way : {1, -1}) {
         std::vector<Touch> branches = ahead;
         std::erase_if(branches, [&](const Touch& each) { return (each.point - carried).Dot(along) * way <= 0.0; });
         if (const Touch* branch = FindNearest(branches, carried))
-            leads.push_back({touch.point, (branch->point - carried) / (next.abscissa - start.abscissa),
+            leads.push_back({touch.point, centre, (branch->point - carried) / (next.abscissa - start.abscissa),
                              ShortSenseTo(next, *branch, side)});
     }
     return leads;
@@ -214,15 +272,16 @@ std::vector<Lead> LeadsFrom(const Job& job, const Touch& touch, int side) {
 Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) {
     return {[&job, lead, side, sense](const Station& station, const Section* neighbour) {
         VEKMathPoint hint = lead.touch;
+        VEKMathPoint centre = lead.centre;
         if (neighbour) {
             const double start = job.walk.GetStations().front().abscissa;
             const double step = neighbour->station.abscissa == start ? station.abscissa - start : 0.0;
             hint = neighbour->station.Carry(neighbour->At(1.0), station) + lead.heading * step;
+            centre = neighbour->station.Carry(std::get<Arc>(neighbour->shape).centre, station);
         }
-        const std::optional<Touch> touch = NearbyOutline(&job, job.definition.reference, station, station.points[0])
-                                               .FindNearest(hint, [&](const Outline& outline) {
-                                                   return FindCircleTouches(job, station, side, outline);
-                                               });
+        std::optional<Touch> touch = FindCircleTouchNear(job, station, side, hint, centre);
+        if (!touch)
+            touch = FindTouchNearGraze(job, station, side, centre);
         if (!touch)
             FailWithoutArc(job, station);
         // A cut keeps a vertex that lies within the resolution of its plane where it is, which would tilt the arc out
@@ -232,11 +291,25 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
     }};
 }
 
+/// The touches at the first station; where its plane grazes the surface, those of the plane just inside, brought
+/// into the first plane, from which each solution finds the touch that they run to.
+std::vector<Touch> FindCircleTouchesFromStart(const Job& job, int side) {
+    const Station& start = job.walk.GetStations().front();
+    std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
+    if (!touches.empty() || job.walk.GetRange().GetLength() < 8.0 * GrazeProbe)
+        return touches;
+    const Station inside = job.walk.At(start.abscissa + GrazeProbe);
+    touches = FindCircleTouches(job, inside, side, Roots::Counted);
+    for (Touch& touch : touches)
+        touch = {inside.Carry(touch.point, start), Swung(touch.normal, inside.tangent, start.tangent), touch.bulge};
+    return touches;
+}
+
 Solvers ReachingSurface(const Job& job) {
     const Station& start = job.walk.GetStations().front();
     Solvers solvers;
     for (const int side : {1, -1}) {
-        std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
+        std::vector<Touch> touches = FindCircleTouchesFromStart(job, side);
         std::ranges::sort(touches, {}, [&](const Touch& touch) { return touch.point.DistanceTo(start.points[0]); });
         for (const Touch& touch : touches) {
             for (const Lead& lead : LeadsFrom(job, touch, side)) {

@@ -465,32 +465,45 @@ NearbyOutline::NearbyOutline(const Job* job, const VEKSweepInput& surface, const
                              const VEKMathPoint& focus)
     : _job(job), _surface(surface), _station(station), _focus(focus) {}
 
-std::optional<Touch> NearbyOutline::FindNearest(const VEKMathPoint& point, const TouchSearch& search) {
+namespace {
+
+const Touch* FindLeast(const std::vector<Touch>& touches, const VEKMathPoint& point, const TouchMeasure& measure) {
+    if (!measure)
+        return FindNearest(touches, point);
+    const auto least = std::ranges::min_element(touches, {}, measure);
+    return least == touches.end() ? nullptr : &*least;
+}
+
+} // namespace
+
+std::optional<Touch> NearbyOutline::FindNearest(const VEKMathPoint& point, const TouchSearch& search,
+                                                const TouchMeasure& measure) {
     const bool kept = _part.has_value();
     if (kept || CutPart(point)) {
-        if (std::optional<Touch> touch = FindOnPart(point, search))
+        if (std::optional<Touch> touch = FindOnPart(point, search, measure))
             return touch;
         // A part cut round an earlier point may leave out what is near this one.
         if (kept && CutPart(point))
-            if (std::optional<Touch> touch = FindOnPart(point, search))
+            if (std::optional<Touch> touch = FindOnPart(point, search, measure))
                 return touch;
     }
     std::shared_ptr<const Outline> holder;
     const Outline& whole = _job ? OutlineAt(*_job, _surface, _station, _focus, holder)
                                 : *(holder = std::make_shared<const Outline>(_surface, _station, _focus));
     const std::vector<Touch> touches = search(whole);
-    const Touch* nearest = VEKSweeping::FindNearest(touches, point);
+    const Touch* nearest = FindLeast(touches, point, measure);
     return nearest ? std::optional(*nearest) : std::nullopt;
 }
 
-std::optional<Touch> NearbyOutline::FindOnPart(const VEKMathPoint& point, const TouchSearch& search) const {
+std::optional<Touch> NearbyOutline::FindOnPart(const VEKMathPoint& point, const TouchSearch& search,
+                                               const TouchMeasure& measure) const {
     const std::vector<Touch> touches = search(*_part);
-    const Touch* nearest = VEKSweeping::FindNearest(touches, point);
+    const Touch* nearest = FindLeast(touches, point, measure);
     if (!nearest)
         return std::nullopt;
-    // Every touch nearer to the point than the one found lies in the ball through it, and so on the part when the
+    // Every touch that measures less than the one found lies in the ball through it, and so on the part when the
     // ball lies in the box.
-    const double distance = nearest->point.DistanceTo(point);
+    const double distance = measure ? std::sqrt(measure(*nearest)) : nearest->point.DistanceTo(point);
     const bool inside = _box.low.x <= point.x - distance && _box.low.y <= point.y - distance &&
                         _box.low.z <= point.z - distance && point.x + distance <= _box.high.x &&
                         point.y + distance <= _box.high.y && point.z + distance <= _box.high.z;

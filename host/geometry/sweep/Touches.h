@@ -94,6 +94,10 @@ const Touch* FindNearest(const std::vector<Touch>& touches, const VEKMathPoint& 
 
 using TouchSearch = std::function<std::vector<Touch>(const Outline&)>;
 
+/// How far a touch lies from what a solution looks for, squared; never less than the square of the distance from the
+/// touch's point to the point asked about.
+using TouchMeasure = std::function<double(const Touch&)>;
+
 /// The outline at a station as a solution follows its touch from one section to the next. The part near the touch is
 /// cut first, and kept for the rounds that settle one section: it answers for the whole outline when the touch found
 /// lies nearer to the point asked about than the edge of the part does. The whole outline is cut only when no part
@@ -103,12 +107,14 @@ public:
     /// The whole outline is the job's kept one; without a job, it is cut for this outline alone.
     NearbyOutline(const Job* job, const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus);
 
-    /// Of the touches that a search finds, the one nearest to a point.
-    std::optional<Touch> FindNearest(const VEKMathPoint& point, const TouchSearch& search);
+    /// Of the touches that a search finds, the one nearest to a point, or the least by a measure.
+    std::optional<Touch> FindNearest(const VEKMathPoint& point, const TouchSearch& search,
+                                     const TouchMeasure& measure = {});
 
 private:
     /// The nearest touch on the part, when the part can answer for it.
-    std::optional<Touch> FindOnPart(const VEKMathPoint& point, const TouchSearch& search) const;
+    std::optional<Touch> FindOnPart(const VEKMathPoint& point, const TouchSearch& search,
+                                    const TouchMeasure& measure) const;
     /// Cuts the part round a point; false when the surface is only cut whole.
     bool CutPart(const VEKMathPoint& point);
 
