@@ -42,6 +42,22 @@ Exact OnTube(bool upper, int aside, bool longWay) {
     };
 }
 
+/// The same tube, with a guide at x = 150, z = 60 from y = from to y = to and circles of any radius. The plane y = 20
+/// touches the tube along its ruling z = 0, where both rulings of the planes before it meet: there the circles that
+/// touch the upper ruling and those that touch the lower one are the same, their centres at z = radius.
+Exact OnTubeBetween(double from, double to, double radius, bool upper, int aside, bool longWay) {
+    return [=](double walk, double arc) {
+        // Off the plane y = 0, where the arcs to the lower ruling may be half turns, and so either way round.
+        constexpr double Leaving = 1e-6;
+        const double c = std::max(std::lerp(from, to, walk), Leaving);
+        const double h = std::sqrt(std::max(20 * 20 - c * c, 0.0));
+        const double centre = upper ? h + radius : radius - h;
+        const double x = 150 + aside * std::sqrt(radius * radius - (60 - centre) * (60 - centre));
+        const Flat at = AlongArc({150, 60}, {x, centre}, {x, upper ? h : -h}, longWay, arc);
+        return VEKMathPoint{at.a, c, at.b};
+    };
+}
+
 /// A ring of 20 round a circle of 100 about the z axis, cut by the plane x = c: a point of the ring at the angle phi
 /// about its own centre, on the side of y that the sign gives, with the normal there in the plane.
 std::pair<Flat, Flat> TorusCut(double c, double phi, int sign) {
@@ -53,17 +69,23 @@ std::pair<Flat, Flat> TorusCut(double c, double phi, int sign) {
     return {{y, z}, {ny / length, z / length}};
 }
 
-/// The guide runs from x = 60 to x = 119.999 at y = 0, z = 60. The circles of 50 through it that touch the ring from
+/// The guide runs from x = 60 to x = end at y = 0, z = 60. The circles of 50 through it that touch the ring from
 /// outside at its upper outer part exist along the whole guide; they touch where the function below is zero, at the
 /// least angle about the ring's centre that has a zero. Those that touch its inner part run into the plane x = 80,
 /// where the cut of the ring pinches to a point, and no further.
-Exact OnTorus(int sign, bool longWay) {
+/// The plane x = 120 touches the ring at a point only, its cut's normals there pointing every way: the circle of 50
+/// through the guide and that point has its centre 40 to the side at z = 30.
+Exact OnTorus(int sign, bool longWay, double end = 119.999) {
     return [=](double walk, double arc) {
         // Squared, since the cut shrinks like the square root of the distance to the plane x = 120.
-        const double near = std::sqrt(120 - 119.999);
+        const double near = std::sqrt(120 - end);
         const double far = std::sqrt(120 - 60.0);
         const double u = near + (far - near) * walk;
         const double c = 120 - u * u;
+        if (u == 0) {
+            const Flat to = AlongArc({0, 60}, {sign * 40.0, 30}, {0, 0}, longWay, arc);
+            return VEKMathPoint{c, to.a, to.b};
+        }
         const auto miss = [&](double phi) {
             const auto [at, normal] = TorusCut(c, phi, sign);
             return std::hypot(at.a + 50 * normal.a, at.b + 50 * normal.b - 60) - 50;
@@ -371,6 +393,61 @@ TEST(SweepBranches, CommonTangentsOfTubesThatNearlyTouch) {
             ExpectAreas(VEKRunSweep(between.With(&Definition::secondSurface, tube(d, 10))), exact);
         }
     }
+}
+
+TEST(SweepBranches, CircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARuling) {
+    // The plane y = 20 cuts the tube in one ruling only, where its normal has no direction in the plane: the touches of
+    // the planes before it run there. Areas by quadrature of the exact surfaces over the root of 20 - y, in which the
+    // touches move evenly near the end.
+    const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, 20);
+    const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {300, 0, 0}}, "Axis")}))->GetResult(),
+                                "Pipe"};
+    const VEKSweepInput extruded = Extrusion(ring, {300, 0, 0});
+    struct Areas {
+        double radius;
+        std::array<double, 4> shortUpper_longUpper_shortLower_longLower;
+    };
+    std::vector<Case> cases;
+    for (const auto& [radius, areas] :
+         {Areas{40, {1939.17, 4847.29, 3942.87, 4907.20}}, Areas{45, {1956.90, 5572.85, 3021.11, 4989.97}}}) {
+        for (const auto& [from, to] : {std::pair{0.0, 20.0}, std::pair{20.0, 0.0}}) {
+            const Sweep circle =
+                Round(8, {Path({{150, from, 60}, {150, to, 60}}, "Guide")}).Radius(radius).Filled().CuttingCorners();
+            std::vector<Expected> exact;
+            for (const int aside : {1, -1}) {
+                exact.push_back({areas[0], OnTubeBetween(from, to, radius, true, aside, false)});
+                exact.push_back({areas[1], OnTubeBetween(from, to, radius, true, aside, true)});
+                exact.push_back({areas[2], OnTubeBetween(from, to, radius, false, aside, false)});
+                exact.push_back({areas[3], OnTubeBetween(from, to, radius, false, aside, true)});
+            }
+            const double end = to == 20.0 ? 1.0 : 0.0;
+            const std::vector<Samples> samples{{{0.0, 0.3, 0.7, 1.0, std::abs(end - 0.001), std::abs(end - 0.0001)}}};
+            cases.push_back({"extruded cylinder", circle.On(extruded), exact, samples});
+            cases.push_back({"finished pipe", circle.On(pipe), exact, samples});
+        }
+    }
+    ExpectEverySolution(cases);
+}
+
+TEST(SweepBranches, CircleSweepsReachATorusUpToThePlaneThatTouchesItAtAPoint) {
+    // The plane x = 120 touches the ring at its outer equator; a guide that ends or starts there has the four
+    // solutions that end just short of it, each pair of mirror arcs meeting that point.
+    const Sweep torus = Explicit(1, Curve({VEKCreateArc({100, 0, 0}, VEKMathJ, {120, 0, 0}, 360)}), {Ring(100)});
+    const VEKSweepInput finished{Solve(torus)->GetResult(), "Torus"};
+    const std::vector<Expected> exact{
+        {5118.79, OnTorus(1, false, 120)},
+        {5118.79, OnTorus(-1, false, 120)},
+        {18869.59, OnTorus(1, true, 120)},
+        {18869.59, OnTorus(-1, true, 120)},
+    };
+    const std::vector<Samples> samples{{{0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.3, 0.7, 1.0}}};
+    const auto along = [&finished](const VEKMathPoint& from, const VEKMathPoint& to) {
+        return Round(8, {Path({from, to}, "Guide")}).Radius(50).Filled().CuttingCorners().On(finished);
+    };
+    ExpectEverySolution({
+        {"towards the point", along({60, 0, 60}, {120, 0, 60}), exact, samples},
+        {"away from it", along({120, 0, 60}, {60, 0, 60}), exact, samples},
+    });
 }
 
 } // namespace
