@@ -165,15 +165,39 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
                              OutlineAt(job, job.definition.reference, station, station.points[0], holder), roots);
 }
 
-/// Of the touches in the outline at a station, the part near the point first, the one whose point and circle's centre
-/// lie nearest to those given. Where mirror solutions share a touch, as in a plane that nearly grazes the surface,
-/// their centres still tell them apart.
-std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station, int side, const VEKMathPoint& point,
-                                         const VEKMathPoint& centre) {
+/// Where the touch lies straight across the circle from the guide, both arcs are half turns, and the sine between the
+/// normal and the way to the guide has only rounding left in it: then the arc that turns left-handed about the
+/// direction of sweeping counts as the short one, whatever the rounding.
+int ShortSenseTo(const Station& station, const Touch& touch, int side) {
+    const VEKMathVector toGuide = station.points[0] - touch.point;
+    const double turn = touch.normal.Cross(toGuide).Dot(station.tangent) * side;
+    return turn > ParallelSine * toGuide.Norm() ? 1 : -1;
+}
+
+/// Whether the short arc to a touch turns the given way, or both arcs are half turns to within the sine given. The
+/// short arc turns a new way only where the touch passes straight across the circle from the guide, where the circle's
+/// centre moves along the diameter and so two touches meet: a solution that passes such a place goes on along the
+/// branch that keeps its arc short or long, as it was.
+bool TurnsShortWay(const Station& station, const Touch& touch, int side, int shortSense) {
+    const VEKMathVector across = station.points[0] - touch.point;
+    const double sine = touch.normal.Cross(across).Dot(station.tangent) * side;
+    return sine * shortSense >= -ParallelSine * across.Norm();
+}
+
+/// Of the touches in the outline at a station to which the short arc turns the given way, the part near the point
+/// first, the one whose point and circle's centre lie nearest to those given. Where mirror solutions share a touch,
+/// as in a plane that nearly grazes the surface, their centres still tell them apart.
+std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station, int side, int shortSense,
+                                         const VEKMathPoint& point, const VEKMathPoint& centre) {
     const double radius = RadiusAt(job, station) * side;
     return NearbyOutline(&job, job.definition.reference, station, station.points[0])
         .FindNearest(
-            point, [&](const Outline& outline) { return FindCircleTouches(job, station, side, outline); },
+            point,
+            [&](const Outline& outline) {
+                std::vector<Touch> touches = FindCircleTouches(job, station, side, outline);
+                std::erase_if(touches, [&](const Touch& t) { return !TurnsShortWay(station, t, side, shortSense); });
+                return touches;
+            },
             [&](const Touch& touch) {
                 return (touch.point - point).SquareNorm() + (touch.point + touch.normal * radius - centre).SquareNorm();
             });
@@ -189,7 +213,8 @@ constexpr double GrazeProbe = 4.0 * VEKResolution;
 
 /// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
 /// it, the one whose circle's centre lies nearest to the centre given is taken.
-std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, int side, const VEKMathPoint& centre) {
+std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, int side, int shortSense,
+                                        const VEKMathPoint& centre) {
     const Range range = job.walk.GetRange();
     const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
     const double end = nearStart ? range.low : range.high;
@@ -201,7 +226,8 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
         const Station probe = job.walk.At(end + (nearStart ? times : -times) * GrazeProbe);
         const double radius = RadiusAt(job, probe) * side;
         const VEKMathPoint carried = station.Carry(centre, probe);
-        const std::vector<Touch> touches = FindCircleTouches(job, probe, side, Roots::Apart);
+        std::vector<Touch> touches = FindCircleTouches(job, probe, side, Roots::Apart);
+        std::erase_if(touches, [&](const Touch& touch) { return !TurnsShortWay(probe, touch, side, shortSense); });
         const auto nearest = std::ranges::min_element(touches, {}, [&](const Touch& touch) {
             return (touch.point + touch.normal * radius - carried).SquareNorm();
         });
@@ -235,15 +261,6 @@ struct Lead {
     /// The sense of the short arc to it.
     int shortSense = 1;
 };
-
-/// Where the touch lies straight across the circle from the guide, both arcs are half turns, and the sine between the
-/// normal and the way to the guide has only rounding left in it: then the arc that turns left-handed about the
-/// direction of sweeping counts as the short one, whatever the rounding.
-int ShortSenseTo(const Station& station, const Touch& touch, int side) {
-    const VEKMathVector toGuide = station.points[0] - touch.point;
-    const double turn = touch.normal.Cross(toGuide).Dot(station.tangent) * side;
-    return turn > ParallelSine * toGuide.Norm() ? 1 : -1;
-}
 
 /// The lead of a touch; of a grazing touch, one along each branch that the next station has to either side of it.
 std::vector<Lead> LeadsFrom(const Job& job, const Touch& touch, int side) {
@@ -279,9 +296,9 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
             hint = neighbour->station.Carry(neighbour->At(1.0), station) + lead.heading * step;
             centre = neighbour->station.Carry(std::get<Arc>(neighbour->shape).centre, station);
         }
-        std::optional<Touch> touch = FindCircleTouchNear(job, station, side, hint, centre);
+        std::optional<Touch> touch = FindCircleTouchNear(job, station, side, lead.shortSense, hint, centre);
         if (!touch)
-            touch = FindTouchNearGraze(job, station, side, centre);
+            touch = FindTouchNearGraze(job, station, side, lead.shortSense, centre);
         if (!touch)
             FailWithoutArc(job, station);
         // A cut keeps a vertex that lies within the resolution of its plane where it is, which would tilt the arc out
