@@ -49,8 +49,8 @@ Exact OnTubeBetween(double from, double to, double radius, bool upper, int aside
     return [=](double walk, double arc) {
         // Off the plane y = 0, where the arcs to the lower ruling may be half turns, and so either way round.
         constexpr double Leaving = 1e-6;
-        const double c = std::max(std::lerp(from, to, walk), Leaving);
-        const double h = std::sqrt(std::max(20 * 20 - c * c, 0.0));
+        const double c = std::lerp(from, to, walk);
+        const double h = std::sqrt(std::max(20 * 20 - std::max(c * c, Leaving * Leaving), 0.0));
         const double centre = upper ? h + radius : radius - h;
         const double x = 150 + aside * std::sqrt(radius * radius - (60 - centre) * (60 - centre));
         const Flat at = AlongArc({150, 60}, {x, centre}, {x, upper ? h : -h}, longWay, arc);
@@ -447,6 +447,30 @@ TEST(SweepBranches, CircleSweepsReachATorusUpToThePlaneThatTouchesItAtAPoint) {
     ExpectEverySolution({
         {"towards the point", along({60, 0, 60}, {120, 0, 60}), exact, samples},
         {"away from it", along({120, 0, 60}, {60, 0, 60}), exact, samples},
+    });
+}
+
+TEST(SweepBranches, CircleSweepsKeepTheirArcsShortOrLongWhereTwoTouchesMeet) {
+    // A guide across y = 0: there the circles that touch the lower ruling are one, straight below the guide, their arcs
+    // half turns. Each solution goes on along the branch on which its arc stays short or long, on its own side of
+    // x = 150; the halves are mirror images of the sweep from y = 0 to y = 10, whose areas a quadrature gives. The
+    // sweeps kink at y = 0, where a finished one's bent rows stand off it a little, so it is sampled no nearer.
+    const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, 20);
+    const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {300, 0, 0}}, "Axis")}))->GetResult(),
+                                "Pipe"};
+    const Sweep circle =
+        Round(8, {Path({{150, -10, 60}, {150, 10, 60}}, "Guide")}).Radius(40).Filled().CuttingCorners();
+    std::vector<Expected> exact;
+    for (const int aside : {1, -1}) {
+        exact.push_back({1305.55, OnTubeBetween(-10, 10, 40, true, aside, false)});
+        exact.push_back({3841.02, OnTubeBetween(-10, 10, 40, true, aside, true)});
+        exact.push_back({3415.03, OnTubeBetween(-10, 10, 40, false, aside, false)});
+        exact.push_back({3710.61, OnTubeBetween(-10, 10, 40, false, aside, true)});
+    }
+    const std::vector<Samples> samples{{{0.0, 0.3, 0.45, 0.5, 0.55, 0.7, 1.0}}};
+    ExpectEverySolution({
+        {"extruded cylinder", circle.On(Extrusion(ring, {300, 0, 0})), exact, samples},
+        {"finished pipe", circle.On(pipe), exact, samples},
     });
 }
 
