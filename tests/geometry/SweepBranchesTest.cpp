@@ -69,13 +69,13 @@ std::pair<Flat, Flat> TorusCut(double c, double phi, int sign) {
     return {{y, z}, {ny / length, z / length}};
 }
 
-/// The guide runs from x = 60 to x = end at y = 0, z = 60. The circles of 50 through it that touch the ring from
-/// outside at its upper outer part exist along the whole guide; they touch where the function below is zero, at the
-/// least angle about the ring's centre that has a zero. Those that touch its inner part run into the plane x = 80,
+/// The guide runs from x = 60 to x = end at y = 0, z = 60. The circles of the radius through it that touch the ring
+/// from outside at its upper outer part exist along the whole guide; they touch where the function below is zero, at
+/// the least angle about the ring's centre that has a zero. Those that touch its inner part run into the plane x = 80,
 /// where the cut of the ring pinches to a point, and no further.
-/// The plane x = 120 touches the ring at a point only, its cut's normals there pointing every way: the circle of 50
-/// through the guide and that point has its centre 40 to the side at z = 30.
-Exact OnTorus(int sign, bool longWay, double end = 119.999) {
+/// The plane x = 120 touches the ring at a point only, its cut's normals there pointing every way: the circle through
+/// the guide and that point has its centre at z = 30, to the side.
+Exact OnTorus(int sign, bool longWay, double end = 119.999, double radius = 50) {
     return [=](double walk, double arc) {
         // Squared, since the cut shrinks like the square root of the distance to the plane x = 120.
         const double near = std::sqrt(120 - end);
@@ -83,12 +83,12 @@ Exact OnTorus(int sign, bool longWay, double end = 119.999) {
         const double u = near + (far - near) * walk;
         const double c = 120 - u * u;
         if (u == 0) {
-            const Flat to = AlongArc({0, 60}, {sign * 40.0, 30}, {0, 0}, longWay, arc);
+            const Flat to = AlongArc({0, 60}, {sign * std::sqrt(radius * radius - 30 * 30), 30}, {0, 0}, longWay, arc);
             return VEKMathPoint{c, to.a, to.b};
         }
         const auto miss = [&](double phi) {
             const auto [at, normal] = TorusCut(c, phi, sign);
-            return std::hypot(at.a + 50 * normal.a, at.b + 50 * normal.b - 60) - 50;
+            return std::hypot(at.a + radius * normal.a, at.b + radius * normal.b - 60) - radius;
         };
         const double last = c > 80 ? std::acos((c - 100) / 20) : Pi;
         constexpr int Steps = 400;
@@ -103,7 +103,7 @@ Exact OnTorus(int sign, bool longWay, double end = 119.999) {
         for (int halving = 0; halving < 60; ++halving)
             (miss((low + high) / 2) * miss(low) > 0 ? low : high) = (low + high) / 2;
         const auto [at, normal] = TorusCut(c, low, sign);
-        const Flat to = AlongArc({0, 60}, {at.a + 50 * normal.a, at.b + 50 * normal.b}, at, longWay, arc);
+        const Flat to = AlongArc({0, 60}, {at.a + radius * normal.a, at.b + radius * normal.b}, at, longWay, arc);
         return VEKMathPoint{c, to.a, to.b};
     };
 }
@@ -178,22 +178,35 @@ TEST(SweepBranches, CircleSweepsReachEveryRulingOfATube) {
 
 TEST(SweepBranches, CircleSweepsReachATorusUpToAPlaneThatNearlyGrazesIt) {
     // The last plane, x = 119.999, cuts a loop of about 1 by 0.4 from the torus; the circles that reach the inner
-    // part of the ring end at x = 80, so that four solutions remain, two mirror pairs about y = 0.
+    // part of the ring end at x = 80, so that four solutions remain, two mirror pairs about y = 0. Planes so near to
+    // grazing meet the mesh at a slant of a few degrees, where its cut may leave points off the plane: the pairs stay
+    // mirror images up to planes a hundredth from x = 120, with no twisted area that a setback would widen. Areas by
+    // quadrature over the root of 120 - x.
     const Sweep torus = Explicit(1, Curve({VEKCreateArc({100, 0, 0}, VEKMathJ, {120, 0, 0}, 360)}), {Ring(100)});
-    const Sweep circle =
-        Round(8, {Path({{60, 0, 60}, {119.999, 0, 60}}, "Guide")}).Radius(50).Filled().CuttingCorners();
+    const VEKSweepInput finished{Solve(torus)->GetResult(), "Torus"};
+    const auto upTo = [&finished](double end, double radius) {
+        return Round(8, {Path({{60, 0, 60}, {end, 0, 60}}, "Guide")})
+            .Radius(radius)
+            .Filled()
+            .CuttingCorners()
+            .Setback(0.02)
+            .On(finished);
+    };
+    const auto mirrorPairs = [](double end, double radius, double shortArea, double longArea) {
+        return std::vector<Expected>{
+            {shortArea, OnTorus(1, false, end, radius)},
+            {shortArea, OnTorus(-1, false, end, radius)},
+            {longArea, OnTorus(1, true, end, radius)},
+            {longArea, OnTorus(-1, true, end, radius)},
+        };
+    };
+    // Near the last plane the touch runs fast round the loop, and the loop lies in a few triangles of the mesh: the
+    // first tenth of the walk is sampled closely.
+    const std::vector<Samples> samples{{{0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.15, 0.3, 0.7, 0.95, 0.9999, 1.0}}};
     ExpectEverySolution({
-        // Near the last plane the touch runs fast round the loop, and the loop lies in a few triangles of the mesh:
-        // the first tenth of the walk is sampled closely.
-        {"finished torus",
-         circle.On({Solve(torus)->GetResult(), "Torus"}),
-         {
-             {5103.466, OnTorus(1, false)},
-             {5103.466, OnTorus(-1, false)},
-             {18799.5, OnTorus(1, true)},
-             {18799.5, OnTorus(-1, true)},
-         },
-         {{{0.0, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.15, 0.3, 0.7, 0.95, 0.9999, 1.0}}}},
+        {"radius 50 to 119.999", upTo(119.999, 50), mirrorPairs(119.999, 50, 5103.466, 18799.5), samples},
+        {"radius 40 to 119.99", upTo(119.99, 40), mirrorPairs(119.99, 40, 5173.83, 13310.87), samples},
+        {"radius 40 to 119.995", upTo(119.995, 40), mirrorPairs(119.995, 40, 5188.53, 13348.83), samples},
     });
 }
 

@@ -94,6 +94,26 @@ VEKSurfacePoint FootBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& 
     return Stretch(from, to).At((focus - from.point).Dot(chord) / chord.SquareNorm());
 }
 
+/// A finished surface's cut may leave a point a little off its plane, as a vertex within the resolution of it that is
+/// kept where it is. Where the surface meets the plane at a slant, the outline there stands aside in the plane by that
+/// height over the slant's tangent: near a plane that nearly grazes the surface, many times the height, so that the
+/// touches jump from one section to the next. The point is moved down the surface's steepest slope onto the plane
+/// instead, a first step that holds while it is short beside the surface's bend, and so is never taken farther than
+/// this.
+constexpr double MaxSlide = 0.25;
+
+void SlideOntoPlane(VEKSurfacePoint& at, const Station& station) {
+    const double height = (at.point - station.origin).Dot(station.tangent);
+    if (height == 0.0)
+        return;
+    const double lean = at.normal.Dot(station.tangent);
+    const double square = 1.0 - lean * lean;
+    // The slide is the height over the sine of the slant.
+    if (height * height > MaxSlide * MaxSlide * square)
+        return;
+    at.point = at.point - (station.tangent - at.normal * lean) * (height / square);
+}
+
 } // namespace
 
 Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus)
@@ -109,6 +129,7 @@ Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, cons
         bool needsFeet = false;
         for (std::size_t index = 0; index < flat.size(); ++index) {
             VEKSurfacePoint& at = flat[index];
+            SlideOntoPlane(at, station);
             at.normal = Across(at.normal, station.tangent).Normalized();
             squareReach = std::max(squareReach, at.point.SquareNorm());
             needsFeet = needsFeet || (index > 0 && NeedsFoot(flat[index - 1], at, focus));
