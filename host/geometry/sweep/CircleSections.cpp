@@ -209,7 +209,7 @@ std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station,
 /// is drawn on through the touches in two planes farther inside, at this distance from the end and four times as far.
 /// The outline near a graze widens as the square root of the distance to its plane, and the touches move as that root
 /// does, so the touch is drawn along the root.
-constexpr double GrazeProbe = 4.0 * VEKResolution;
+constexpr double GrazeProbe = 2.0 * VEKResolution;
 
 /// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
 /// it, the one whose circle's centre lies nearest to the centre given is taken.
