@@ -219,7 +219,7 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
     const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
     const double end = nearStart ? range.low : range.high;
     const double distance = std::abs(station.abscissa - end);
-    if (distance >= GrazeProbe || range.GetLength() < 8.0 * GrazeProbe)
+    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < 8.0 * GrazeProbe)
         return std::nullopt;
     std::array<Touch, 2> inside;
     for (const int times : {1, 4}) {
@@ -313,7 +313,7 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
 std::vector<Touch> FindCircleTouchesFromStart(const Job& job, int side) {
     const Station& start = job.walk.GetStations().front();
     std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
-    if (!touches.empty() || job.walk.GetRange().GetLength() < 8.0 * GrazeProbe)
+    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < 8.0 * GrazeProbe)
         return touches;
     const Station inside = job.walk.At(start.abscissa + GrazeProbe);
     touches = FindCircleTouches(job, inside, side, Roots::Counted);

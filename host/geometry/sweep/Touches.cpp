@@ -103,8 +103,9 @@ VEKSurfacePoint FootBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& 
 constexpr double MaxSlide = 0.25;
 
 void SlideOntoPlane(VEKSurfacePoint& at, const Station& station) {
+    // Most points lie in the plane but for rounding, and would move by less than nothing worth the arithmetic.
     const double height = (at.point - station.origin).Dot(station.tangent);
-    if (height == 0.0)
+    if (std::abs(height) <= MinSeparation)
         return;
     const double lean = at.normal.Dot(station.tangent);
     const double square = 1.0 - lean * lean;
