@@ -102,17 +102,19 @@ VEKSurfacePoint FootBetween(const VEKSurfacePoint& from, const VEKSurfacePoint& 
 /// this.
 constexpr double MaxSlide = 0.25;
 
-void SlideOntoPlane(VEKSurfacePoint& at, const Station& station) {
+/// The plane's height is that of its origin along its normal, worked out once for an outline, so that a point's height
+/// costs a dot product.
+void SlideOntoPlane(VEKSurfacePoint& at, const VEKMathDirection& normal, double planeHeight) {
+    const double height = at.point.Dot(normal) - planeHeight;
     // Most points lie in the plane but for rounding, and would move by less than nothing worth the arithmetic.
-    const double height = (at.point - station.origin).Dot(station.tangent);
     if (std::abs(height) <= MinSeparation)
         return;
-    const double lean = at.normal.Dot(station.tangent);
+    const double lean = at.normal.Dot(normal);
     const double square = 1.0 - lean * lean;
     // The slide is the height over the sine of the slant.
     if (height * height > MaxSlide * MaxSlide * square)
         return;
-    at.point = at.point - (station.tangent - at.normal * lean) * (height / square);
+    at.point = at.point - (normal - at.normal * lean) * (height / square);
 }
 
 } // namespace
@@ -122,6 +124,7 @@ Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEK
 
 Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, const VEKMathPoint& focus) {
     double squareReach = 0.0;
+    const double planeHeight = station.origin.Dot(station.tangent);
     for (VEKSurfaceTrace& cut : cuts) {
         if (cut.closed)
             cut.points.push_back(cut.points.front());
@@ -130,7 +133,7 @@ Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, cons
         bool needsFeet = false;
         for (std::size_t index = 0; index < flat.size(); ++index) {
             VEKSurfacePoint& at = flat[index];
-            SlideOntoPlane(at, station);
+            SlideOntoPlane(at, station.tangent, planeHeight);
             at.normal = Across(at.normal, station.tangent).Normalized();
             squareReach = std::max(squareReach, at.point.SquareNorm());
             needsFeet = needsFeet || (index > 0 && NeedsFoot(flat[index - 1], at, focus));
