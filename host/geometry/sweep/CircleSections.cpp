@@ -189,17 +189,29 @@ bool TurnsShortWay(const Station& station, const Touch& touch, int side, int sho
 /// as in a plane that nearly grazes the surface, their centres still tell them apart.
 std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station, int side, int shortSense,
                                          const VEKMathPoint& point, const VEKMathPoint& centre) {
-    const double radius = RadiusAt(job, station) * side;
+    // Each function holds one reference, which it keeps without taking room on the heap.
+    const struct {
+        const Job& job;
+        const Station& station;
+        int side;
+        int shortSense;
+        const VEKMathPoint& point;
+        const VEKMathPoint& centre;
+        double radius;
+    } asked{job, station, side, shortSense, point, centre, RadiusAt(job, station) * side};
     return NearbyOutline(&job, job.definition.reference, station, station.points[0])
         .FindNearest(
             point,
-            [&](const Outline& outline) {
-                std::vector<Touch> touches = FindCircleTouches(job, station, side, outline);
-                std::erase_if(touches, [&](const Touch& t) { return !TurnsShortWay(station, t, side, shortSense); });
+            [&asked](const Outline& outline) {
+                std::vector<Touch> touches = FindCircleTouches(asked.job, asked.station, asked.side, outline);
+                std::erase_if(touches, [&](const Touch& touch) {
+                    return !TurnsShortWay(asked.station, touch, asked.side, asked.shortSense);
+                });
                 return touches;
             },
-            [&](const Touch& touch) {
-                return (touch.point - point).SquareNorm() + (touch.point + touch.normal * radius - centre).SquareNorm();
+            [&asked](const Touch& touch) {
+                return (touch.point - asked.point).SquareNorm() +
+                       (touch.point + touch.normal * asked.radius - asked.centre).SquareNorm();
             });
 }
 
