@@ -218,9 +218,9 @@ std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station,
 /// A plane that grazes the surface cuts it in no more than the place of the graze, where the surface's normal lies
 /// across the plane and has no direction in it, so that no touch can be told there; nor in the planes so near to it
 /// that a finished surface's cut keeps its vertices where they are. Near an end of the walk, the touch in such a plane
-/// is drawn on through the touches in two planes farther inside, at this distance from the end and four times as far.
-/// The outline near a graze widens as the square root of the distance to its plane, and the touches move as that root
-/// does, so the touch is drawn along the root.
+/// is drawn on through the touches in three planes farther inside, at this distance from the end and four and nine
+/// times as far. The outline near a graze widens as the square root of the distance to its plane, and the touches move
+/// as that root does, so the touch is drawn along the root.
 constexpr double GrazeProbe = 2.0 * VEKResolution;
 
 /// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
@@ -231,11 +231,16 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
     const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
     const double end = nearStart ? range.low : range.high;
     const double distance = std::abs(station.abscissa - end);
-    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < 8.0 * GrazeProbe)
+    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < 16.0 * GrazeProbe)
         return std::nullopt;
-    std::array<Touch, 2> inside;
-    for (const int times : {1, 4}) {
-        const Station probe = job.walk.At(end + (nearStart ? times : -times) * GrazeProbe);
+    // The probes lie at the roots 1, 2 and 3 of their distances, counted in the nearest one's; the touch is drawn
+    // through them on the parabola over the root.
+    constexpr std::array<int, 3> ProbeRoots{1, 2, 3};
+    const double root = std::sqrt(distance / GrazeProbe);
+    VEKMathVector point;
+    VEKMathVector normal;
+    for (const int at : ProbeRoots) {
+        const Station probe = job.walk.At(end + (nearStart ? 1 : -1) * at * at * GrazeProbe);
         const double radius = RadiusAt(job, probe) * side;
         const VEKMathPoint carried = station.Carry(centre, probe);
         std::vector<Touch> touches = FindCircleTouches(job, probe, side, Roots::Apart);
@@ -245,16 +250,16 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
         });
         if (nearest == touches.end())
             return std::nullopt;
-        inside[times / 4] = {probe.Carry(nearest->point, station),
-                             Swung(nearest->normal, probe.tangent, station.tangent)};
+        double weight = 1.0;
+        for (const int other : ProbeRoots)
+            if (other != at)
+                weight *= (root - other) / (at - other);
+        point = point + probe.Carry(nearest->point, station) * weight;
+        normal = normal + Swung(nearest->normal, probe.tangent, station.tangent) * weight;
     }
-    // The probes lie at the roots 1 and 2 of their distances, counted in the nearer one's.
-    const double beyond = std::sqrt(distance / GrazeProbe) - 1.0;
-    const VEKMathVector normal =
-        Across(inside[0].normal + (inside[1].normal - inside[0].normal) * beyond, station.tangent);
+    normal = Across(normal, station.tangent);
     if (normal.SquareNorm() < ParallelSine * ParallelSine)
         return std::nullopt;
-    const VEKMathPoint point = inside[0].point + (inside[1].point - inside[0].point) * beyond;
     return Touch{station.GetPlane().Project(point), normal.Normalized()};
 }
 
@@ -325,7 +330,7 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
 std::vector<Touch> FindCircleTouchesFromStart(const Job& job, int side) {
     const Station& start = job.walk.GetStations().front();
     std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
-    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < 8.0 * GrazeProbe)
+    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < 16.0 * GrazeProbe)
         return touches;
     const Station inside = job.walk.At(start.abscissa + GrazeProbe);
     touches = FindCircleTouches(job, inside, side, Roots::Counted);
