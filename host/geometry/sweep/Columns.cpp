@@ -25,7 +25,7 @@ std::vector<double> ChooseShares(const std::vector<Arc>& arcs) {
     constexpr double Multiple = 4.0;
     double count = 1.0;
     for (const Arc& arc : arcs) {
-        const double perRadian = std::max(1.0 / MeshTurn, std::sqrt(arc.spoke.Norm() / (SagDivisor * MeshSag)));
+        const double perRadian = std::max(1.0 / SectionTurn, std::sqrt(arc.spoke.Norm() / (SagDivisor * MeshSag)));
         count = std::max(count, std::abs(arc.radians) * perRadian);
     }
     count = Multiple * std::ceil(std::min<double>(count, MaxColumns) / Multiple);
@@ -43,7 +43,7 @@ void AddConicShares(const std::vector<Conic>& conics, double from, double to, st
         const VEKMathPoint start = conic.At(from);
         const VEKMathVector chord = conic.At(to) - start;
         const double sag = Across(conic.At(middle) - start, chord.Normalized()).Norm();
-        return sag > std::clamp(chord.Norm() * MeshTurn / SagDivisor, MinSeparation, MeshSag);
+        return sag > std::clamp(chord.Norm() * SectionTurn / SagDivisor, MinSeparation, MeshSag);
     };
     if (to - from > MinWidth && shares.size() <= MaxColumns && std::ranges::any_of(conics, isCoarse)) {
         AddConicShares(conics, from, middle, shares);

@@ -5,10 +5,15 @@
 
 namespace VEKSweeping {
 
-/// The mesh strays from the exact surface by up to this much across the sweep, and as much again along it.
+/// The mesh strays from the exact surface by up to this much across the sweep, and as much again along it; along a
+/// small sweep, by as much less as the walk's scale says.
 inline constexpr double MeshSag = 0.007;
-/// Radians by which the mesh turns from one facet to the next at most, which keeps measures true on small radii.
+/// Radians by which the mesh turns from one row to the next at most, which keeps measures true on small radii.
 inline constexpr double MeshTurn = 0.13;
+/// Radians by which a section's curve turns from one point to the next at most. Points across cost far less than rows,
+/// which each solve a section; these are close enough that a section of a small radius loses less than two ten
+/// thousandths of its length to its chords.
+inline constexpr double SectionTurn = 0.06;
 inline constexpr std::size_t MaxColumns = 20'000;
 
 /// Fails when a mesh would be too large. A long and winding walk is allowed more points than a plain one.

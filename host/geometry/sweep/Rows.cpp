@@ -9,7 +9,7 @@ namespace {
 
 /// How far the two triangles of a facet may stand off its middle.
 constexpr double MaxWarp = 0.005;
-/// A sag that is never worth another row.
+/// A sag that is never worth another row, far below the resolution, on a sweep of any size.
 constexpr double MinSag = 2e-5;
 /// A section that moves by more than this in no step at all has jumped.
 constexpr double MaxJump = 0.05;
@@ -48,8 +48,17 @@ public:
     Sampler(const Track& track, const Columns& columns) : _track(track), _columns(columns) {}
 
     Rows Run() {
+        // A small sweep strays from its surface by a share of the tolerance as small as it is.
+        std::vector<Row> stationRows;
+        stationRows.reserve(_track.GetSections().size());
+        VEKMathBox box;
         for (const Section& section : _track.GetSections()) {
-            Row row = _columns.Sample(section);
+            stationRows.push_back(_columns.Sample(section));
+            for (const VEKMathPoint& point : stationRows.back().points)
+                box.Add(point);
+        }
+        _mostSag = std::max(MinSag, MeshSag * ScaleOf(box));
+        for (Row& row : stationRows) {
             if (!_rows.empty() && row.kink == Kink::None)
                 FillUpTo(row);
             Add(std::move(row));
@@ -72,7 +81,7 @@ private:
             return;
         }
         Row middle = _columns.Sample(_track.At(std::midpoint(from.abscissa, to.abscissa)));
-        const double sag = SagOf(from, middle, to) / std::clamp(way * MeshTurn / SagDivisor, MinSag, MeshSag);
+        const double sag = SagOf(from, middle, to) / std::clamp(way * MeshTurn / SagDivisor, MinSag, _mostSag);
         const double warp = WarpOf(from, to) / MaxWarp;
         const bool uneven =
             way > MaxJump && std::max(DistanceBetween(from, middle), DistanceBetween(middle, to)) > way * MaxHalfShare;
@@ -114,6 +123,8 @@ private:
 
     const Track& _track;
     const Columns& _columns;
+    /// The most that the columns may sag between rows.
+    double _mostSag = MeshSag;
     Rows _rows;
     /// The last row that has a size.
     std::optional<std::size_t> _shown;

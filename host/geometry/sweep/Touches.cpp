@@ -536,12 +536,13 @@ std::optional<Touch> NearbyOutline::FindOnPart(const VEKMathPoint& point, const 
 }
 
 bool NearbyOutline::CutPart(const VEKMathPoint& point) {
-    // A section moves little from its neighbour; the part reaches this far round the point.
+    // A section moves little from its neighbour; the part reaches this far round the point, on a walk of full size.
     constexpr double LeastReach = 1.0;
     constexpr double ReachShare = 0.01;
+    const double scale = _job ? _job->walk.GetScale() : 1.0;
     _box = VEKMathBox{};
     _box.Add(point);
-    _box = _box.Inflated(std::max(LeastReach, ReachShare * point.DistanceTo(_focus)));
+    _box = _box.Inflated(std::max(LeastReach * scale, ReachShare * point.DistanceTo(_focus)));
     std::optional<std::vector<VEKSurfaceTrace>> cuts = SurfaceOf(_surface).CutNear(_station.GetPlane(), _box);
     if (!cuts)
         return false;

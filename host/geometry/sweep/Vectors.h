@@ -16,6 +16,15 @@ inline constexpr double MinSeparation = 1e-6;
 /// A chord's sag is its length times the angle through which its arc turns, divided by this.
 inline constexpr double SagDivisor = 8.0;
 
+/// A shape whose box has a smaller diagonal than this is small: the lengths that bound its mesh and its searches shrink
+/// with it, so that it is handled as the same shape made this large would be, and its measures are as true.
+inline constexpr double LeastFullSize = 32.0;
+
+/// The share of the least full size that a box's diagonal is, at most 1.
+inline double ScaleOf(const VEKMathBox& box) {
+    return std::min(1.0, box.GetDiagonal() / LeastFullSize);
+}
+
 constexpr int SignOf(double value) {
     return value < 0.0 ? -1 : 1;
 }

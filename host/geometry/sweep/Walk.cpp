@@ -75,6 +75,12 @@ Walk::Walk(const VEKSweepDefinition& definition) : _spine(FindSpine(definition))
     if (GetRatioWire().IsClosed())
         _turns = std::floor(RatioOf(_stations.front()) + (_loop ? 0.5 : RatioRounding));
     AddLawStations(definition);
+
+    VEKMathBox box;
+    for (const Station& station : _stations)
+        for (std::size_t curve = 0; curve < _crossed.curves.size(); ++curve)
+            box.Add(station.points[curve]);
+    _scale = ScaleOf(box);
 }
 
 bool Walk::WalkLoop() {

@@ -49,6 +49,8 @@ public:
     /// Whether the walk comes back to where it started; the first station then has the kink of the closure.
     bool IsLoop() const { return _loop; }
     Range GetRange() const { return {_stations.front().abscissa, _stations.back().abscissa}; }
+    /// The scale of the box of the points where the stations cross the curves.
+    double GetScale() const { return _scale; }
 
     /// Close enough together to miss no feature of the spine, the guides or the laws. A kink has one on either side.
     const std::vector<Station>& GetStations() const { return _stations; }
@@ -117,6 +119,7 @@ private:
     /// The whole turns of a closed first guide that lie before the first station.
     double _turns = 0.0;
     std::vector<Station> _stations;
+    double _scale = 1.0;
 };
 
 } // namespace VEKSweeping
