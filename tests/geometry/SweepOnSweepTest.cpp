@@ -74,9 +74,9 @@ VEKSweepInput Torus(double height = 0, double tube = Tube) {
     return {Solve(Pipe(Ring(Hoop, height), tube))->GetResult(), height == 0 ? "Torus" : "Upper"};
 }
 
-/// A ring swept round the circle of 100 as an explicit sweep, without the rounding of a pipe's circle.
-VEKSweepInput ThinTorus(double tube) {
-    return {Solve(Explicit(1, Circle({Hoop, 0, 0}, VEKMathJ, tube), {Ring(Hoop)}))->GetResult(), "Torus"};
+/// A ring swept round a circle about the z axis as an explicit sweep, without the rounding of a pipe's circle.
+VEKSweepInput ThinTorus(double tube, double hoop = Hoop) {
+    return {Solve(Explicit(1, Circle({hoop, 0, 0}, VEKMathJ, tube), {Ring(hoop)}))->GetResult(), "Torus"};
 }
 
 /// An arc of the circle of 100 about the z axis at a height, as that many edges.
@@ -114,6 +114,8 @@ struct Case {
     /// The degrees about the z axis that the sweep covers.
     double degrees;
     std::vector<Expected> solutions;
+    /// The share of its area by which a solution may miss it.
+    double areaShare = 0.001;
 };
 
 /// Every solution in its order, with today's area, lying on the exact surface within the mesh's tolerance.
@@ -126,7 +128,7 @@ void ExpectSolutions(const std::vector<Case>& cases) {
             SCOPED_TRACE(index);
             const Expected& expected = each.solutions[index];
             const auto& sweep = outcome.solutions[index];
-            EXPECT_NEAR(MeshOf(sweep).GetArea(), expected.area, expected.area * 0.001);
+            EXPECT_NEAR(MeshOf(sweep).GetArea(), expected.area, expected.area * each.areaShare);
             EXPECT_EQ(sweep->GetOrientations(), expected.orientations);
             for (const double share : {0.0, 0.1, 0.5, 0.9, 1.0})
                 for (const double turn : {0.01, 0.37, 0.5, 0.99}) {
@@ -342,6 +344,40 @@ TEST(SweepOnSweep, TouchThinTubesAsExactly) {
                       exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
                       exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
                       exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))}});
+    ExpectSolutions(cases);
+}
+
+TEST(SweepOnSweep, CirclesTouchSmallTubesAsTrulyAsLargeOnes) {
+    // The circles of one and a half tubes through a guide three tubes above the ring, which touch the tube from outside
+    // (the distances of the guide, the circle's centre and the tube's centre are 1.5, 2.5 and 3 tubes), on a whole
+    // torus of a hundredth of the usual size and on a tube of 0.5 round the ring of 100. A mesh that strays by its full
+    // tolerance from so small a surface, or turns by 0.13 from point to point across a section, loses 0.07 % to 0.16 %
+    // of their areas, more than tells the two short arcs on a tube of 0.5 apart (they differ by 0.055 %).
+    constexpr double AreaShare = 0.0005;
+    std::vector<Case> cases;
+    for (const auto& [name, hoop, tube] : {std::tuple{"torus of 1 and 0.2", 1.0, 0.2}, {"tube of 0.5", Hoop, 0.5}}) {
+        const double radius = 1.5 * tube;
+        const Meridian centre{hoop, 0};
+        const Meridian guide{hoop, 3 * tube};
+        const double down = (radius * radius - (tube + radius) * (tube + radius) + guide.z * guide.z) / (2 * guide.z);
+        const double aside = std::sqrt(radius * radius - down * down);
+        const Meridian left{hoop - aside, guide.z - down};
+        const Meridian right{hoop + aside, guide.z - down};
+        const auto touchOf = [&](const Meridian& middle) {
+            return centre + (middle - centre) * (tube / (tube + radius));
+        };
+        const auto exact = [](std::vector<int> orientations, const Profile& profile) {
+            return Expected{AreaTurned(profile, 300), std::move(orientations), profile};
+        };
+        cases.push_back({name,
+                         Round(8, {Arcs(guide.z, 300, 1, hoop)}).On(ThinTorus(tube, hoop)).Radius(radius),
+                         300,
+                         {exact({3, 1, 1}, Turning(guide, touchOf(left), left)),
+                          exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
+                          exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
+                          exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))},
+                         AreaShare});
+    }
     ExpectSolutions(cases);
 }
 
