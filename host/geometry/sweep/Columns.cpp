@@ -43,7 +43,7 @@ void AddConicShares(const std::vector<Conic>& conics, double from, double to, st
         const VEKMathPoint start = conic.At(from);
         const VEKMathVector chord = conic.At(to) - start;
         const double sag = Across(conic.At(middle) - start, chord.Normalized()).Norm();
-        return sag > std::clamp(chord.Norm() * SectionTurn / SagDivisor, MinSeparation, MeshSag);
+        return sag > std::clamp(chord.Norm() * MeshTurn / SagDivisor, MinSeparation, MeshSag);
     };
     if (to - from > MinWidth && shares.size() <= MaxColumns && std::ranges::any_of(conics, isCoarse)) {
         AddConicShares(conics, from, middle, shares);

@@ -10,7 +10,7 @@ namespace VEKSweeping {
 inline constexpr double MeshSag = 0.007;
 /// Radians by which the mesh turns from one row to the next at most, which keeps measures true on small radii.
 inline constexpr double MeshTurn = 0.13;
-/// Radians by which a section's curve turns from one point to the next at most. Points across cost far less than rows,
+/// Radians by which a section's arc turns from one point to the next at most. Points across cost far less than rows,
 /// which each solve a section; these are close enough that a section of a small radius loses less than two ten
 /// thousandths of its length to its chords.
 inline constexpr double SectionTurn = 0.06;

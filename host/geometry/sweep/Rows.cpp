@@ -48,14 +48,16 @@ public:
     Sampler(const Track& track, const Columns& columns) : _track(track), _columns(columns) {}
 
     Rows Run() {
-        // A small sweep strays from its surface by a share of the tolerance as small as it is.
+        // A small sweep strays from its surface by a share of the tolerance as small as it is. Its size is that of the
+        // box of its sections' ends and middles, which a plain section spans and a winding one nearly does.
         std::vector<Row> stationRows;
         stationRows.reserve(_track.GetSections().size());
         VEKMathBox box;
         for (const Section& section : _track.GetSections()) {
-            stationRows.push_back(_columns.Sample(section));
-            for (const VEKMathPoint& point : stationRows.back().points)
-                box.Add(point);
+            const Row& row = stationRows.emplace_back(_columns.Sample(section));
+            for (const VEKMathPoint* point :
+                 {&row.points.front(), &row.points[row.points.size() / 2], &row.points.back()})
+                box.Add(*point);
         }
         _mostSag = std::max(MinSag, MeshSag * ScaleOf(box));
         for (Row& row : stationRows) {
