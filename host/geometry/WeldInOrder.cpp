@@ -100,7 +100,7 @@ private:
     std::vector<Side> _inside;
 };
 
-/// Which points a point takes, as far as their places go: those within the resolution of it whose cells lie among
+/// Which points a point takes, as far as where they lie goes: those within the resolution of it whose cells lie among
 /// those that its neighbourhood reaches, which are worked out only when needed.
 class Neighbourhood {
 public:

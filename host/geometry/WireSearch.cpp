@@ -133,7 +133,7 @@ std::vector<std::pair<double, double>> VEKWire::FindContacts(const VEKWire& othe
             const auto offset = [&](const VEKMathPoint& point) {
                 return point - target.Evaluate(target.Project(point).abscissa).point;
             };
-            // Spans that overlap have no one nearest place, so the ends are tried too.
+            // Spans that overlap have no one nearest point, so the ends are tried too.
             for (const double abscissa : {span.from, span.Approach(offset).abscissa, span.to}) {
                 const VEKNearest foot = target.Project(span.Evaluate(abscissa).point);
                 if (foot.squareDistance <= VEKResolution * VEKResolution)

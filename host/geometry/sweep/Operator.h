@@ -54,7 +54,7 @@ struct VEKSweepFailure {
     std::vector<std::string> parameters;
     /// The inputs at fault.
     std::vector<VEKBody_var> inputs;
-    /// The places at which the sweep fails.
+    /// The points at which the sweep fails.
     std::vector<VEKBody_var> places;
 };
 

@@ -79,7 +79,7 @@ private:
     /// An input that a section plane does not cut, and the plane's origin.
     struct Miss {
         const VEKSweepInput* input;
-        VEKMathPoint place;
+        VEKMathPoint origin;
     };
 
     Station PlaneAt(double abscissa) const;
@@ -102,7 +102,7 @@ private:
     Station FindSeed(const std::vector<double>& abscissae) const;
     /// The farthest station that can be reached on the way to an abscissa.
     Station Scout(const Station& seed, double to) const;
-    /// Whether the miss is that of a further curve, at a place from which the first guide goes on towards an abscissa.
+    /// Whether the miss is that of a further curve, at a point from which the first guide goes on towards an abscissa.
     bool EndsBeforeGuide(const Miss& miss, const Station& last, double to) const;
     void WalkStretch(std::optional<Range> range);
     bool WalkLoop();

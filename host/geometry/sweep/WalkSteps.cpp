@@ -49,7 +49,7 @@ std::optional<double> CrossNear(const VEKWire& wire, const VEKMathPlane& plane, 
     const std::optional<double> crossing = wire.CrossNear(plane, point);
     if (crossing)
         consider(*crossing);
-    // An end that runs almost in the plane must not take the place of the true crossing beside it.
+    // An end that runs almost in the plane must not stand in for the true crossing beside it.
     for (const double end : {0.0, wire.GetLength()})
         if (!wire.IsClosed() && !(crossing && std::abs(*crossing - end) < wire.GetLength() / MinSteps))
             consider(end);
@@ -183,7 +183,7 @@ std::optional<Walk::Miss> Walk::Follow(std::vector<Station>& stations, double to
 }
 
 void Walk::FailOn(const Miss& miss) const {
-    Fail("GuideMissed", {*miss.input, _spine.input}, miss.place);
+    Fail("GuideMissed", {*miss.input, _spine.input}, miss.origin);
 }
 
 std::vector<Walk::Stop> Walk::FindKinks(const Range& range) const {
