@@ -161,6 +161,10 @@ private:
         if (_wire->IsClosed() && startsAtSeam && endsAtSeam)
             JoinAtSeam(traces);
         std::erase_if(traces, [](const VEKSurfaceTrace& each) { return each.points.size() < 2; });
+        // Each point then lies on a ruling where the plane meets it, none clipped to an end.
+        if constexpr (EveryRuling)
+            for (VEKSurfaceTrace& each : traces)
+                each.inPlane = true;
         return traces;
     }
 

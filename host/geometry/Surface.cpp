@@ -35,7 +35,7 @@ public:
         const VEKMathPoint middle =
             plane.GetOrigin() - uphill * (_plane.SignedDistanceTo(plane.GetOrigin()) / uphill.Dot(normal));
         const VEKMathVector reach = along.Normalized() * Reach;
-        return {VEKSurfaceTrace{{{middle - reach, normal}, {middle + reach, normal}}}};
+        return {VEKSurfaceTrace{{{middle - reach, normal}, {middle + reach, normal}}, false, true}};
     }
 
     bool Meets(const VEKMathPlane& plane) const override {

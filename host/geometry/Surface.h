@@ -42,6 +42,10 @@ struct VEKSurfaceTrace {
     std::vector<VEKSurfacePoint> points;
     /// The last point is joined to the first, which is not repeated.
     bool closed = false;
+    /// Whether every point lies in the cutting plane but for rounding. A cut may leave a point off it by up to the
+    /// resolution: a mesh's vertex that near the plane is kept where it is, and the end of a ruling that the plane
+    /// meets just beyond it.
+    bool inPlane = false;
 
     /// Adds a point unless it is the last one over again. A crease has its point once for each side.
     void Extend(const VEKSurfacePoint& point);

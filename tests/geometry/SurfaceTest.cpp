@@ -54,26 +54,35 @@ TEST_P(BoundedSurface, PlaneCutsItIntoWholeTraces) {
         VEKMathPlane plane;
         std::vector<double> lengths;
         bool closed;
+        /// Whether the extrusion's traces lie in the plane but for rounding: a trace clipped to a border lies within
+        /// the resolution of it only, and so does a mesh's.
+        bool inPlane;
     } cases[] = {
-        {"across", Arc(10), {{0, 0, 7}, VEKMathK}, {20 * VEKPI}, true},
-        {"across an open sheet", Arc(10, 90), {{0, 0, 7}, VEKMathK}, {5 * VEKPI}, false},
-        {"just below", Arc(10), {{0, 0, -0.0005}, VEKMathK}, {20 * VEKPI}, true},
-        {"just above", Square(), {{0, 0, 20.0005}, VEKMathK}, {40}, true},
-        {"well above", Square(), {{0, 0, 20.01}, VEKMathK}, {}, false},
-        {"along the seam", Arc(10), {{}, VEKMathJ}, {20, 20}, false},
-        {"just beside a side", Arc(10, 90), {{0, -0.0005, 0}, VEKMathJ}, {20}, false},
-        {"half an ellipse over the seam", Arc(10), {{}, {-1, 0, 1}}, {38.202}, false},
-        {"through both borders", Square(), {{5, 0, 10}, {-4, 0, 1}}, {std::hypot(5, 20), std::hypot(5, 20)}, false},
-        {"slantwise across every ruling", Square(), {{5, 5, 10}, {0.1, 0, 1}}, {20 + 20 * std::sqrt(1.01)}, true},
+        {"across", Arc(10), {{0, 0, 7}, VEKMathK}, {20 * VEKPI}, true, true},
+        {"across an open sheet", Arc(10, 90), {{0, 0, 7}, VEKMathK}, {5 * VEKPI}, false, true},
+        {"just below", Arc(10), {{0, 0, -0.0005}, VEKMathK}, {20 * VEKPI}, true, false},
+        {"just above", Square(), {{0, 0, 20.0005}, VEKMathK}, {40}, true, false},
+        {"well above", Square(), {{0, 0, 20.01}, VEKMathK}, {}, false, false},
+        {"along the seam", Arc(10), {{}, VEKMathJ}, {20, 20}, false, false},
+        {"just beside a side", Arc(10, 90), {{0, -0.0005, 0}, VEKMathJ}, {20}, false, false},
+        {"half an ellipse over the seam", Arc(10), {{}, {-1, 0, 1}}, {38.202}, false, false},
+        {"through both borders",
+         Square(),
+         {{5, 0, 10}, {-4, 0, 1}},
+         {std::hypot(5, 20), std::hypot(5, 20)},
+         false,
+         false},
+        {"slantwise across every ruling", Square(), {{5, 5, 10}, {0.1, 0, 1}}, {20 + 20 * std::sqrt(1.01)}, true, true},
     };
-    for (const auto& [name, wire, plane, lengths, closed] : cases) {
+    for (const auto& [name, wire, plane, lengths, closed, inPlane] : cases) {
         std::vector<double> found;
         EXPECT_EQ(Extrude(wire)->Meets(plane), !lengths.empty()) << name;
         for (const VEKSurfaceTrace& trace : Extrude(wire)->Cut(plane)) {
             found.push_back(LengthOf(trace));
             EXPECT_EQ(trace.closed, closed) << name;
+            EXPECT_EQ(trace.inPlane, inPlane && !GetParam()) << name;
             for (const VEKSurfacePoint& place : trace.points)
-                EXPECT_NEAR(plane.SignedDistanceTo(place.point), 0, VEKResolution) << name;
+                EXPECT_NEAR(plane.SignedDistanceTo(place.point), 0, trace.inPlane ? Exact : VEKResolution) << name;
         }
         EXPECT_THAT(found, AreNumbers(lengths, 0.02)) << name;
     }
@@ -125,6 +134,7 @@ TEST(Surface, PlanesMeetInALineCentredOnTheCuttingOrigin) {
     const VEKSurface_var plane = VEKCreatePlane({0, 0, 3}, Up);
     const std::vector<VEKSurfaceTrace> traces = plane->Cut({{0, 7, 0}, {1, 0, 1}});
     ASSERT_THAT(traces, SizeIs(1));
+    EXPECT_TRUE(traces[0].inPlane);
     EXPECT_THAT((traces[0].points[0].point + traces[0].points[1].point) / 2, IsAt({-3, 7, 3}));
     EXPECT_THAT(plane->Cut({{}, VEKMathK}), SizeIs(0));
 }

@@ -117,6 +117,25 @@ void SlideOntoPlane(VEKSurfacePoint& at, const VEKMathDirection& normal, double 
     at.point = at.point - (normal - at.normal * lean) * (height / square);
 }
 
+/// Brings a trace's normals into the section plane, and its points onto it where they slide; whether a straight
+/// stretch passes the foot of the focus. The farthest reach of a point so far is kept up to date. A trace that lies in
+/// its plane has its own loop, which does no more than before points slid: the extruded surfaces' cuts of the canopy
+/// example pay for it, where one loop that asks each point costs them 12 % more.
+template <bool Slides>
+bool Flatten(std::vector<VEKSurfacePoint>& flat, const Station& station, double planeHeight, const VEKMathPoint& focus,
+             double& squareReach) {
+    bool needsFeet = false;
+    for (std::size_t index = 0; index < flat.size(); ++index) {
+        VEKSurfacePoint& at = flat[index];
+        if constexpr (Slides)
+            SlideOntoPlane(at, station.tangent, planeHeight);
+        at.normal = Across(at.normal, station.tangent).Normalized();
+        squareReach = std::max(squareReach, at.point.SquareNorm());
+        needsFeet = needsFeet || (index > 0 && NeedsFoot(flat[index - 1], at, focus));
+    }
+    return needsFeet;
+}
+
 } // namespace
 
 Outline::Outline(const VEKSweepInput& surface, const Station& station, const VEKMathPoint& focus)
@@ -130,14 +149,8 @@ Outline::Outline(std::vector<VEKSurfaceTrace> cuts, const Station& station, cons
             cut.points.push_back(cut.points.front());
         // The normals are flattened in place; the trace is copied only when it gets feet.
         std::vector<VEKSurfacePoint>& flat = cut.points;
-        bool needsFeet = false;
-        for (std::size_t index = 0; index < flat.size(); ++index) {
-            VEKSurfacePoint& at = flat[index];
-            SlideOntoPlane(at, station.tangent, planeHeight);
-            at.normal = Across(at.normal, station.tangent).Normalized();
-            squareReach = std::max(squareReach, at.point.SquareNorm());
-            needsFeet = needsFeet || (index > 0 && NeedsFoot(flat[index - 1], at, focus));
-        }
+        const bool needsFeet = cut.inPlane ? Flatten<false>(flat, station, planeHeight, focus, squareReach)
+                                           : Flatten<true>(flat, station, planeHeight, focus, squareReach);
         if (!needsFeet) {
             // Kept outlines add up, so a trace gives back what its cut reserved much beyond its points.
             if (flat.capacity() - flat.size() > flat.size() / 4)
