@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace VEKSweeping {
@@ -256,7 +257,7 @@ void TakeDoubleRoot(const std::vector<VEKSurfacePoint>& trace, const Least& leas
 /// are one double root where it turns.
 template <class Function>
 void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, double start, double next,
-              const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+              Function function, std::vector<Touch>& zeros, ScanState& state) {
     const VEKSurfacePoint& from = trace[index - 1];
     const VEKSurfacePoint& to = trace[index];
     const bool startsAtZero = std::abs(start) < MinSeparation;
@@ -303,7 +304,7 @@ void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, doub
 /// sign.
 template <class Function>
 void TakeTurn(const std::vector<VEKSurfacePoint>& trace, std::size_t point, double fall, double value, double rise,
-              const Function& function, std::vector<Touch>& zeros, ScanState& state) {
+              Function function, std::vector<Touch>& zeros, ScanState& state) {
     const bool beyond = (fall < 0.0) == (value < 0.0);
     if (beyond) {
         if (state.lastChange != ScanState::None &&
@@ -342,21 +343,25 @@ void TakeTurn(const std::vector<VEKSurfacePoint>& trace, std::size_t point, doub
 
 template <class Function>
 void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
-                        const Function& function, std::vector<Touch>& zeros, Roots roots) const {
-    double value = function(trace[first]);
+                        Function function, std::vector<Touch>& zeros, Roots roots) const {
+    // The function and the points are the scan's own, out of reach of the calls that take in a touch, so that the loop
+    // need not read them again after each: the canopy example's outlines are scanned whole, point by point.
+    const std::span<const VEKSurfacePoint> points(trace);
+    double value = function(points[first]);
     double fall = 0.0;
     ScanState state;
     state.roots = roots;
+    bool atZero = std::abs(value) < MinSeparation;
     const auto scan = [&](std::size_t index) {
-        const double next = function(trace[index]);
+        const double next = function(points[index]);
         const double start = std::exchange(value, next);
         const double rise = next - start;
-        const bool startsAtZero = std::abs(start) < MinSeparation;
+        const bool endsAtZero = std::abs(next) < MinSeparation;
+        const bool startsAtZero = std::exchange(atZero, endsAtZero);
         // Where the function turns, the value after may be as large as the one at the point, the least between them.
         if (fall * rise <= 0.0 && fall != 0.0 && !startsAtZero)
             TakeTurn(trace, index - 1, fall, start, rise, function, zeros, state);
         fall = rise;
-        const bool endsAtZero = std::abs(next) < MinSeparation;
         if (startsAtZero == endsAtZero && (startsAtZero || start * next > 0.0))
             return;
         TakeZero(trace, index, start, next, function, zeros, state);
@@ -373,7 +378,8 @@ std::vector<Touch> Outline::FindZeros(const std::function<double(const VEKSurfac
                                       Roots roots) const {
     std::vector<Touch> zeros;
     for (const std::vector<VEKSurfacePoint>& trace : _traces)
-        ScanEdges(trace, 0, trace.size() - 1, function, zeros, roots);
+        // By reference, as a scan copies what it is given.
+        ScanEdges(trace, 0, trace.size() - 1, std::cref(function), zeros, roots);
     return zeros;
 }
 
@@ -444,7 +450,7 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
     // The solutions on either side of a line from one point ask the same outline the same question.
     if (_lastSearch && _lastSearch->from == from)
         return _lastSearch->touches;
-    const auto function = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
+    const auto function = [from](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
     std::vector<Touch> touches;
     // One search is cheaper as a plain scan than building the runs for it.
     if (++_tangentSearches == 1) {

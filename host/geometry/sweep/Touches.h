@@ -65,8 +65,8 @@ private:
     };
 
     template <class Function>
-    void ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last,
-                   const Function& function, std::vector<Touch>& zeros, Roots roots = Roots::Apart) const;
+    void ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t first, std::size_t last, Function function,
+                   std::vector<Touch>& zeros, Roots roots = Roots::Apart) const;
     template <class Function>
     void ScanTouching(std::size_t trace, std::size_t node, const VEKMathPoint& from, double margin,
                       const Function& function, std::vector<Touch>& zeros) const;
