@@ -298,6 +298,44 @@ std::vector<double> ArcsRoundATube(double a, double h, double r) {
     return areas;
 }
 
+/// The guide a ring of 100 at z = 60 over 300 degrees, the surface a torus of 100 by 20 about the z axis, and circles
+/// of radius r through the guide that touch the torus. Each section lies in a plane through the axis, where the tube
+/// is a circle of 20 about (100, 0) and the guide the point (100, 60) in (rho, z); a section's arc sweeps about the
+/// axis through 5 pi / 3, and so its area is 5 pi / 3 times the integral of rho along it (Pappus). An arc of radius r
+/// about (p, q) from the angle a over the signed turn t has r sgn(t) (p t + r (sin(a + t) - sin(a))) for that
+/// integral; a half circle about a centre over the ring, r pi (100 + 2 r / pi) or r pi (100 - 2 r / pi).
+std::vector<double> ArcsRoundATorus(double r) {
+    constexpr double Sweep = 5 * Pi / 3;
+    constexpr double H = 60;
+    constexpr double A = 20;
+    const auto halfCircles = [&](std::vector<double>& areas) {
+        for (const int way : {1, -1})
+            areas.push_back(Sweep * Pi * r * (100 + way * 2 * r / Pi));
+    };
+    std::vector<double> areas;
+    // Touching from outside, the centre lies A + r from the tube's centre and r from the guide.
+    const double out = A + r;
+    const double q = (H * H + out * out - r * r) / (2 * H);
+    if (std::abs(A + 2 * r - H) < 1e-9)
+        halfCircles(areas);
+    else if (out * out > q * q) {
+        for (const int side : {1, -1}) {
+            const double p = 100 + side * std::sqrt(out * out - q * q);
+            // The touch lies A / (A + r) of the way from the tube's centre to the circle's.
+            const double from = std::atan2(H - q, 100 - p);
+            const double to = std::atan2(q * A / out - q, 100 + (p - 100) * A / out - p);
+            const double turn = std::remainder(to - from, 2 * Pi);
+            for (const double t : {turn, turn - std::copysign(2 * Pi, turn)})
+                areas.push_back(Sweep * r * std::copysign(1.0, t) *
+                                (p * t + r * (std::sin(from + t) - std::sin(from))));
+        }
+    }
+    // Reaching round the tube, the centre lies r - A from the tube's centre, straight below the guide.
+    if (std::abs(2 * r - A - H) < 1e-9)
+        halfCircles(areas);
+    return areas;
+}
+
 TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
     // A tube of 20 with the guide 30 above its axis: a radius of 5 spans the gap, 5.001 crosses the tube by 0.002 and
     // so touches it twice, and 25 reaches round it to its far side as well as touching it twice from outside. The
@@ -327,19 +365,17 @@ TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
         }
     }
     // A finished torus of 100 by 20 and the guide over it, 60 above the ring's plane: the circle of 20 spans the gap
-    // above the ring, and that of 40 reaches round it to its underside. Their half circles sweep about the z axis
-    // through 300 degrees, their centroids 2 r / pi inside and outside the ring's circle (Pappus).
-    const VEKSweepInput torus{Solve(Pipe(Ring(100), 20))->GetResult(), "Torus"};
-    for (const auto& [radius, count] : {std::pair{20.0, 2U}, {40.0, 6U}}) {
-        SCOPED_TRACE(radius);
-        const VEKSweepOutcome outcome = VEKRunSweep(Round(8, {Ring(100, 60, 300)}).On(torus).Radius(radius));
-        ASSERT_FALSE(outcome.failure) << outcome.failure->key;
-        EXPECT_EQ(outcome.solutions.size(), count);
-        const std::vector<double> areas = AreasOf(outcome);
-        for (const int way : {1, -1}) {
-            const double exact = Pi * radius * (5 * Pi / 3) * (100 + way * 2 * radius / Pi);
-            EXPECT_TRUE(std::ranges::any_of(areas, [&](double area) { return std::abs(area - exact) < exact * 0.001; }))
-                << exact;
+    // above the ring, and that of 40 reaches round it to its underside as well as touching it twice from outside. The
+    // torus is a pipe along the ring, or the ring's circle swept round the z axis, whose facets lie otherwise.
+    const VEKSweepInput tori[] = {
+        {Solve(Pipe(Ring(100), 20))->GetResult(), "Torus"},
+        {Solve(Explicit(1, Curve({VEKCreateArc({100, 0, 0}, VEKMathJ, {120, 0, 0}, 360)}), {Ring(100)}))->GetResult(),
+         "Torus"},
+    };
+    for (const VEKSweepInput& torus : tori) {
+        for (const double radius : {20.0, 40.0}) {
+            SCOPED_TRACE(radius);
+            ExpectAreas(VEKRunSweep(Round(8, {Ring(100, 60, 300)}).On(torus).Radius(radius)), ArcsRoundATorus(radius));
         }
     }
 }

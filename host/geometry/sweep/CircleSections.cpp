@@ -177,8 +177,12 @@ int ShortSenseTo(const Station& station, const Touch& touch, int side) {
 /// Whether the short arc to a touch turns the given way, or both arcs are half turns to within the sine given. The
 /// short arc turns a new way only where the touch passes straight across the circle from the guide, where the circle's
 /// centre moves along the diameter and so two touches meet: a solution that passes such a place goes on along the
-/// branch that keeps its arc short or long, as it was.
+/// branch that keeps its arc short or long, as it was. A double root is the place where the two meet, and so lies on
+/// both branches: straight across the circle from the guide all along the walk, as where a circle reaches round a tube
+/// to its far side, a finished surface's facets tilt its normal by more than the sine given.
 bool TurnsShortWay(const Station& station, const Touch& touch, int side, int shortSense) {
+    if (touch.grazing)
+        return true;
     const VEKMathVector across = station.points[0] - touch.point;
     const double sine = touch.normal.Cross(across).Dot(station.tangent) * side;
     return sine * shortSense >= -ParallelSine * across.Norm();
