@@ -478,6 +478,34 @@ TEST(SweepBranches, CircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARuling)
     ExpectEverySolution(cases);
 }
 
+TEST(SweepBranches, SmallCircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARuling) {
+    // The same sweeps of radius 40 on the extruded cylinder made a hundred times smaller. Their rows crowd towards the
+    // grazing end, closer together than the resolution, where the touches run fast along the root of the distance:
+    // the mesh still ends in the grazing plane, and the areas are those of the large sweeps times 1e-4.
+    constexpr double Scale = 0.01;
+    const VEKSweepInput extruded = Extrusion(Circle({0, 0, 0}, VEKMathI, 20 * Scale), {300 * Scale, 0, 0});
+    const std::vector<double> exact{1939.17 * Scale * Scale, 4847.29 * Scale * Scale, 3942.87 * Scale * Scale,
+                                    4907.20 * Scale * Scale};
+    for (const auto& [from, to] : {std::pair{0.0, 20 * Scale}, std::pair{20 * Scale, 0.0}}) {
+        SCOPED_TRACE(from);
+        const VEKSweepOutcome outcome =
+            VEKRunSweep(Round(8, {Path({{150 * Scale, from, 60 * Scale}, {150 * Scale, to, 60 * Scale}}, "Guide")})
+                            .On(extruded)
+                            .Radius(40 * Scale));
+        ASSERT_FALSE(outcome.failure) << outcome.failure->key;
+        const std::vector<double> areas = AreasOf(outcome);
+        ASSERT_EQ(areas.size(), 2 * exact.size());
+        std::vector<double> pairs = exact;
+        std::ranges::sort(pairs);
+        for (std::size_t index = 0; index < areas.size(); ++index)
+            EXPECT_NEAR(areas[index], pairs[index / 2], pairs[index / 2] * 0.002) << index;
+        for (const auto& solution : outcome.solutions) {
+            const std::vector<VEKMathPoint>& points = MeshOf(solution).points;
+            EXPECT_NEAR(std::ranges::max(points, {}, &VEKMathPoint::y).y, 20 * Scale, 1e-9);
+        }
+    }
+}
+
 TEST(SweepBranches, CircleSweepsReachATorusUpToThePlaneThatTouchesItAtAPoint) {
     // The plane x = 120 touches the ring at its outer equator; a guide that ends or starts there has the four
     // solutions that end just short of it, each pair of mirror arcs meeting that point.

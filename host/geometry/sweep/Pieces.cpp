@@ -66,9 +66,17 @@ private:
     void AddStrips(const Range& kept, Joint joint) {
         if (kept.GetLength() < VEKResolution)
             return;
-        // A row within the resolution of an end serves as that end.
-        auto first = std::ranges::upper_bound(_rows, kept.low + VEKResolution, {}, &Row::abscissa) - 1;
-        const auto last = std::ranges::lower_bound(_rows, kept.high - VEKResolution, {}, &Row::abscissa);
+        // A row within the resolution of an end serves as that end: the nearest one, since a small sweep, or one
+        // whose sections move fast towards a grazing end, has rows closer together than that, which are all kept.
+        const auto nearestRow = [&](double abscissa, Rows::const_iterator beyond) {
+            const auto low = std::ranges::lower_bound(_rows, abscissa - VEKResolution, {}, &Row::abscissa);
+            const auto high = std::ranges::upper_bound(_rows, abscissa + VEKResolution, {}, &Row::abscissa);
+            return low == high ? beyond : std::ranges::min_element(low, high, {}, [&](const Row& row) {
+                return std::abs(row.abscissa - abscissa);
+            });
+        };
+        auto first = nearestRow(kept.low, std::ranges::upper_bound(_rows, kept.low, {}, &Row::abscissa) - 1);
+        const auto last = nearestRow(kept.high, std::ranges::lower_bound(_rows, kept.high, {}, &Row::abscissa));
         const auto rowAt = [&](double abscissa, const Row& nearest) {
             return std::abs(nearest.abscissa - abscissa) <= VEKResolution ? nearest
                                                                           : _columns.Sample(_track.At(abscissa));
