@@ -10,8 +10,11 @@
 namespace VEKSweeping {
 namespace {
 
-/// A line that touches this near to where it starts is no section.
+/// A line that touches this near to where it starts, from a point that lies on the surface, touches it at the point
+/// itself: the facets of a finished surface about the point's foot turn their normals across the line within this.
 constexpr double MinTangentLength = 0.05;
+/// A line that touches nearer than this touches where it starts, as the two cannot be told apart.
+constexpr double AtPoint = 10.0 * VEKResolution;
 
 /// How much the normals spread along a chord: its length squared times the curvature.
 double SpreadOf(const VEKSurfacePoint& from, const VEKSurfacePoint& to) {
@@ -464,13 +467,42 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
         for (std::size_t trace = 0; trace < _traces.size(); ++trace)
             ScanTouching(trace, 1, from, margin, function, touches);
     }
-    std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < MinTangentLength; });
+    // A point clear of the surface has tangents as short as it is near, down to those of a small tube, and so only a
+    // point on the surface has its short touches taken for its own.
+    std::optional<bool> onSurface;
+    std::erase_if(touches, [&](const Touch& touch) {
+        const double length = touch.point.DistanceTo(from);
+        if (length < AtPoint)
+            return true;
+        if (length >= MinTangentLength)
+            return false;
+        if (!onSurface)
+            onSurface = DistanceTo(from) < VEKResolution;
+        return *onSurface;
+    });
     // Into the room of the search before, since most outlines are searched from many points.
     if (!_lastSearch)
         _lastSearch.emplace();
     _lastSearch->from = from;
     _lastSearch->touches.assign(touches.begin(), touches.end());
     return touches;
+}
+
+double Outline::DistanceTo(const VEKMathPoint& point) const {
+    double least = HUGE_VAL;
+    for (const std::vector<VEKSurfacePoint>& trace : _traces)
+        for (std::size_t index = 0; index < trace.size(); ++index) {
+            const VEKMathPoint& start = trace[index].point;
+            if (index + 1 == trace.size()) {
+                least = std::min(least, start.DistanceTo(point));
+                continue;
+            }
+            const VEKMathVector chord = trace[index + 1].point - start;
+            const double square = chord.SquareNorm();
+            const double share = square > 0.0 ? std::clamp((point - start).Dot(chord) / square, 0.0, 1.0) : 0.0;
+            least = std::min(least, (start + chord * share).DistanceTo(point));
+        }
+    return least;
 }
 
 std::vector<VEKMathPoint> Outline::Spread(std::size_t count) const {

@@ -46,6 +46,8 @@ public:
     std::vector<Touch> FindTangents(const VEKMathPoint& from) const;
     /// Points spread over the outline, about as many as asked for or all that it has.
     std::vector<VEKMathPoint> Spread(std::size_t count) const;
+    /// How far a point lies from the nearest of the traces.
+    double DistanceTo(const VEKMathPoint& point) const;
     std::size_t CountPoints() const;
 
 private:
