@@ -551,5 +551,24 @@ TEST(SweepBranches, CircleSweepsKeepTheirArcsShortOrLongWhereTwoTouchesMeet) {
     });
 }
 
+TEST(SweepBranches, TangentLinesReachATubeOfAHundredth) {
+    // A tube of 0.01 along x and a guide beside it at y 0.015, z 0.01: the guide lies sqrt(0.015^2 + 0.01^2) from
+    // the axis, and both tangents from it to the circle are sqrt(0.015^2 + 0.01^2 - 0.01^2) = 0.015 long, a length
+    // well within what is taken for a guide on the surface elsewhere, but clear of the tube by 0.008.
+    constexpr double Radius = 0.01;
+    constexpr double Y = 0.015;
+    constexpr double Z = 0.01;
+    const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, Radius);
+    for (const double length : {0.15, 3.0}) {
+        const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {length, 0, 0}}, "Axis")}))->GetResult(),
+                                    "Pipe"};
+        for (const VEKSweepInput& tube : {pipe, Extrusion(ring, {length, 0, 0})}) {
+            SCOPED_TRACE(std::to_string(length) + " " + tube.name);
+            const double tangent = std::sqrt(Y * Y + Z * Z - Radius * Radius) * length;
+            ExpectAreas(VEKRunSweep(Line(5, {Path({{0, Y, Z}, {length, Y, Z}})}).On(tube)), {tangent, tangent});
+        }
+    }
+}
+
 } // namespace
 } // namespace sweeps
