@@ -152,8 +152,7 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
     // tolerance, and so only what lies within a share of its radius is taken for the guide, or what lies so near it
     // that the two cannot be told apart.
     constexpr double GuideShare = 0.1;
-    constexpr double AtGuide = 10.0 * VEKResolution;
-    const double atGuide = std::min(OnSurfaceTolerance, std::max(AtGuide, GuideShare * radius));
+    const double atGuide = std::min(OnSurfaceTolerance, std::max(AtStart, GuideShare * radius));
     std::erase_if(touches, [&](const Touch& touch) { return touch.point.DistanceTo(from) < atGuide; });
     return touches;
 }
@@ -165,13 +164,24 @@ std::vector<Touch> FindCircleTouches(const Job& job, const Station& station, int
                              OutlineAt(job, job.definition.reference, station, station.points[0], holder), roots);
 }
 
+/// How the way from a touch to the guide turns from the touch's normal about the direction of sweeping: the sine of
+/// the turn times the way's length, beside that length.
+struct TurnToGuide {
+    double turn;
+    double length;
+};
+
+TurnToGuide TurnOf(const Station& station, const Touch& touch, int side) {
+    const VEKMathVector toGuide = station.points[0] - touch.point;
+    return {touch.normal.Cross(toGuide).Dot(station.tangent) * side, toGuide.Norm()};
+}
+
 /// Where the touch lies straight across the circle from the guide, both arcs are half turns, and the sine between the
 /// normal and the way to the guide has only rounding left in it: then the arc that turns left-handed about the
 /// direction of sweeping counts as the short one, whatever the rounding.
 int ShortSenseTo(const Station& station, const Touch& touch, int side) {
-    const VEKMathVector toGuide = station.points[0] - touch.point;
-    const double turn = touch.normal.Cross(toGuide).Dot(station.tangent) * side;
-    return turn > ParallelSine * toGuide.Norm() ? 1 : -1;
+    const auto [turn, length] = TurnOf(station, touch, side);
+    return turn > ParallelSine * length ? 1 : -1;
 }
 
 /// Whether the short arc to a touch turns the given way, or both arcs are half turns to within the sine given. The
@@ -183,9 +193,13 @@ int ShortSenseTo(const Station& station, const Touch& touch, int side) {
 bool TurnsShortWay(const Station& station, const Touch& touch, int side, int shortSense) {
     if (touch.grazing)
         return true;
-    const VEKMathVector across = station.points[0] - touch.point;
-    const double sine = touch.normal.Cross(across).Dot(station.tangent) * side;
-    return sine * shortSense >= -ParallelSine * across.Norm();
+    const auto [turn, length] = TurnOf(station, touch, side);
+    return turn * shortSense >= -ParallelSine * length;
+}
+
+/// Leaves the touches to which the short arc turns the given way.
+void KeepShortWay(std::vector<Touch>& touches, const Station& station, int side, int shortSense) {
+    std::erase_if(touches, [&](const Touch& touch) { return !TurnsShortWay(station, touch, side, shortSense); });
 }
 
 /// Of the touches in the outline at a station to which the short arc turns the given way, the part near the point
@@ -208,9 +222,7 @@ std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station,
             point,
             [&asked](const Outline& outline) {
                 std::vector<Touch> touches = FindCircleTouches(asked.job, asked.station, asked.side, outline);
-                std::erase_if(touches, [&](const Touch& touch) {
-                    return !TurnsShortWay(asked.station, touch, asked.side, asked.shortSense);
-                });
+                KeepShortWay(touches, asked.station, asked.side, asked.shortSense);
                 return touches;
             },
             [&asked](const Touch& touch) {
@@ -226,6 +238,8 @@ std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station,
 /// times as far. The outline near a graze widens as the square root of the distance to its plane, and the touches move
 /// as that root does, so the touch is drawn along the root.
 constexpr double GrazeProbe = 2.0 * VEKResolution;
+/// A walk shorter than this has no room for the probes inside its ends.
+constexpr double MinGrazeWalk = 16.0 * GrazeProbe;
 
 /// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
 /// it, the one whose circle's centre lies nearest to the centre given is taken.
@@ -235,7 +249,7 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
     const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
     const double end = nearStart ? range.low : range.high;
     const double distance = std::abs(station.abscissa - end);
-    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < 16.0 * GrazeProbe)
+    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < MinGrazeWalk)
         return std::nullopt;
     // The probes lie at the roots 1, 2 and 3 of their distances, counted in the nearest one's; the touch is drawn
     // through them on the parabola over the root.
@@ -248,7 +262,7 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
         const double radius = RadiusAt(job, probe) * side;
         const VEKMathPoint carried = station.Carry(centre, probe);
         std::vector<Touch> touches = FindCircleTouches(job, probe, side, Roots::Apart);
-        std::erase_if(touches, [&](const Touch& touch) { return !TurnsShortWay(probe, touch, side, shortSense); });
+        KeepShortWay(touches, probe, side, shortSense);
         const auto nearest = std::ranges::min_element(touches, {}, [&](const Touch& touch) {
             return (touch.point + touch.normal * radius - carried).SquareNorm();
         });
@@ -334,7 +348,7 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
 std::vector<Touch> FindCircleTouchesFromStart(const Job& job, int side) {
     const Station& start = job.walk.GetStations().front();
     std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
-    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < 16.0 * GrazeProbe)
+    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < MinGrazeWalk)
         return touches;
     const Station inside = job.walk.At(start.abscissa + GrazeProbe);
     touches = FindCircleTouches(job, inside, side, Roots::Counted);

@@ -13,8 +13,6 @@ namespace {
 /// A line that touches this near to where it starts, from a point that lies on the surface, touches it at the point
 /// itself: the facets of a finished surface about the point's foot turn their normals across the line within this.
 constexpr double MinTangentLength = 0.05;
-/// A line that touches nearer than this touches where it starts, as the two cannot be told apart.
-constexpr double AtPoint = 10.0 * VEKResolution;
 
 /// How much the normals spread along a chord: its length squared times the curvature.
 double SpreadOf(const VEKSurfacePoint& from, const VEKSurfacePoint& to) {
@@ -472,7 +470,7 @@ std::vector<Touch> Outline::FindTangents(const VEKMathPoint& from) const {
     std::optional<bool> onSurface;
     std::erase_if(touches, [&](const Touch& touch) {
         const double length = touch.point.DistanceTo(from);
-        if (length < AtPoint)
+        if (length < AtStart)
             return true;
         if (length >= MinTangentLength)
             return false;

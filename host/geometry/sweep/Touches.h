@@ -11,6 +11,9 @@ namespace VEKSweeping {
 /// two, so that no length typed in decimals misses by just this much and leaves the rounding to decide.
 inline constexpr double TouchTolerance = 1.0 / 8192.0;
 
+/// A line or a circle that touches nearer than this to where it starts touches there, as the two cannot be told apart.
+inline constexpr double AtStart = 10.0 * VEKResolution;
+
 /// How a search takes the two roots of a crossing by less than the touch tolerance.
 enum class Roots {
     /// As two, the nearest of which a solution follows from one section to the next.
