@@ -101,7 +101,7 @@ bool VEKQOMUISweep::IsLedToTheEnd(void*) {
 
 bool VEKQOMUISweep::LeadToEndAction(void*) {
     _ledToTheEnd = false;
-    Rearm(SweepAgent::IndElem1);
+    Rearm(ClickAgentOf(FirstLine));
     return true;
 }
 
