@@ -115,10 +115,17 @@ VEKMathVector ToVector(const Bend& bend) {
 }
 
 /// Where the curve through two neighbouring points of a line lies beyond their chord, at a share of the way: the
-/// cubic whose bend goes over from that at the one to that at the other.
+/// cubic whose bend goes over from that at the one to that at the other, deepened as an arc of that bend is beyond the
+/// parabola. Over a turn t of the chord, the parabola alone falls short of the arc by about t^4 / 40 of its radius:
+/// 0.0000037 on a tube of 20 meshed to a sag of 0.007, which would blur a touch that is a double root by as much.
 VEKMathVector BowBetween(const VEKMathPoint& from, const VEKMathPoint& to, const VEKMathVector& fromBend,
                          const VEKMathVector& toBend, double share) {
-    return VEKInterpolate(fromBend, toBend, share) * (-share * (1.0 - share) * (to - from).SquareNorm() / 2.0);
+    const VEKMathVector bend = VEKInterpolate(fromBend, toBend, share);
+    const double square = (to - from).SquareNorm();
+    const double middle = share * (1.0 - share);
+    // The arc's depth over the parabola's, to the first order in the square of its turn.
+    const double deepening = 1.0 + bend.SquareNorm() * square * (1.0 / 6.0 + middle / 12.0);
+    return bend * (-middle * square / 2.0 * deepening);
 }
 
 /// The bows of two opposite sides of a cell blended, leaving out the one whose share is nothing.

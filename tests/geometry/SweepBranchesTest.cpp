@@ -1,6 +1,7 @@
 // Circle sweeps that reach a finished or extruded surface from symmetric inputs: every solution that the exact
 // surface has, each mirror pair whole, against arcs worked out from the geometry alone.
 #include "Sweeps.h"
+#include "geometry/sweep/Touches.h"
 
 namespace sweeps {
 namespace {
@@ -281,20 +282,23 @@ TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
 /// half circles.
 std::vector<double> ArcsRoundATube(double a, double h, double r) {
     std::vector<double> areas;
+    const auto arcs = [&](double turn) {
+        areas.push_back(r * turn * 100);
+        areas.push_back(r * (2 * Pi - turn) * 100);
+    };
     const double out = a + r;
     const double z = (h * h + out * out - r * r) / (2 * h);
     if (std::abs(a + 2 * r - h) < 1e-9)
-        areas.insert(areas.end(), {Pi * r * 100, Pi * r * 100});
+        arcs(Pi);
     else if (out * out > z * z) {
         for (const int side : {1, -1}) {
             const double y = side * std::sqrt(out * out - z * z);
             // From the centre to the guide, and to the touch, a / (a + r) of the way to the axis.
-            const double turn = std::acos(((0 - y) * (-y * r / out) + (h - z) * (-z * r / out)) / (r * r));
-            areas.insert(areas.end(), {r * turn * 100, r * (2 * Pi - turn) * 100});
+            arcs(std::acos(((0 - y) * (-y * r / out) + (h - z) * (-z * r / out)) / (r * r)));
         }
     }
     if (std::abs(2 * r - a - h) < 1e-9)
-        areas.insert(areas.end(), {Pi * r * 100, Pi * r * 100});
+        arcs(Pi);
     return areas;
 }
 
@@ -381,18 +385,59 @@ TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
 }
 
 TEST(SweepBranches, ARadiusAtHalfTheChordIsToldByTheTouchTolerance) {
-    // Circles through two guides 20 apart, straight and round: a radius 0.001 short has none, one short by less
-    // than the tolerance and one of 10 have the half circles, four of them, alike for both.
+    // Circles through two guides 20 apart, straight and round: a radius 0.001 or 0.00001 short has none, one short by
+    // less than the tolerance and one of 10 have the half circles, four of them, alike for both.
     const std::pair<VEKSweepInput, VEKSweepInput> pairs[] = {
         {Rail(0, 0), Rail(0, 20)},
         {Ring(100, 0, 120), Ring(120, 0, 120)},
     };
     for (const auto& [first, second] : pairs) {
-        for (const auto& [radius, count] : {std::pair{9.999, 0U}, {10 - 1e-5, 4U}, {10.0, 4U}}) {
+        for (const auto& [radius, count] :
+             {std::pair{9.999, 0U}, {10 - 1e-5, 0U}, {10 - VEKSweeping::TouchTolerance / 2, 4U}, {10.0, 4U}}) {
             SCOPED_TRACE(radius);
             const VEKSweepOutcome outcome = VEKRunSweep(Round(3, {first, second}).Radius(radius));
             EXPECT_EQ(outcome.solutions.size(), count);
             EXPECT_EQ(outcome.failure.has_value(), count == 0);
+        }
+    }
+}
+
+TEST(SweepBranches, ACircleAHundredThousandthPastADoubleRootTouchesTwiceAndOneShortOfItNone) {
+    // The guide 10 above a plane and above the top of a tube of 20, extruded and finished, and circles of 5 +- 0.00001:
+    // far beyond the touch tolerance, so the larger crosses the surface and has the short and long arcs of two
+    // circles, and the smaller misses it. On the plane, a centre r above it and 10 - r below the guide turns by
+    // acos((r - 10) / r) from the guide to the touch.
+    const auto pipe = VEKSweepInput{
+        Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, 20), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(), "Pipe"};
+    const auto plane = [](double r) {
+        const double turn = std::acos((r - 10) / r);
+        std::vector<double> areas;
+        for (int side = 0; side < 2; ++side)
+            areas.insert(areas.end(), {r * turn * 100, r * (2 * Pi - turn) * 100});
+        return areas;
+    };
+    const struct {
+        const char* name;
+        VEKSweepInput surface;
+        /// The tube's radius, or none for the plane.
+        double tube;
+    } surfaces[] = {
+        {"plane", Plane({0, 0, 0}, VEKMathK), 0},
+        {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20},
+        {"finished pipe", pipe, 20},
+    };
+    for (const auto& [name, surface, tube] : surfaces) {
+        for (const double r : {5 + 1e-5, 5 - 1e-5}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(r));
+            const double height = tube + 10;
+            const VEKSweepOutcome outcome =
+                VEKRunSweep(Round(8, {Path({{0, 0, height}, {100, 0, height}}, "Guide")}).On(surface).Radius(r));
+            if (r < 5) {
+                EXPECT_TRUE(outcome.failure.has_value());
+                EXPECT_TRUE(outcome.solutions.empty());
+            } else {
+                ExpectAreas(outcome, tube > 0 ? ArcsRoundATube(tube, height, r) : plane(r));
+            }
         }
     }
 }

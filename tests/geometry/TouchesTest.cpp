@@ -226,7 +226,8 @@ TEST(Outline, ATouchWithinTheToleranceIsOneDoubleRoot) {
         return trace;
     };
     // The cubic y = x^3 / 100 and the lines from (-20, e): their function is -(2 x^3 + 60 x^2) / 100 - e about the
-    // inflection, about 0.6 x^2 below -e.
+    // inflection, about 0.6 x^2 below -e. A line from afar feels a stretch's normal at once, twenty times over, and
+    // about an inflection the stretches keep the normal to within the tolerance where they are a thousandth long.
     const auto cubic = [](int points) {
         VEKSurfaceTrace trace;
         for (int point = 0; point <= points; ++point) {
@@ -245,7 +246,7 @@ TEST(Outline, ATouchWithinTheToleranceIsOneDoubleRoot) {
         const auto line = [&](const VEKSurfacePoint& at) { return (at.point - from).Dot(at.normal); };
         const std::vector<std::pair<VEKSurfaceTrace, std::function<double(const VEKSurfacePoint&)>>> outlines{
             {ring(90, 0), circle}, {ring(90, 0.5), circle}, {ring(4000, 0.5), circle},
-            {cubic(20), line},     {cubic(21), line},       {cubic(4000), line},
+            {cubic(20000), line},  {cubic(20001), line},    {cubic(40000), line},
         };
         for (std::size_t index = 0; index < outlines.size(); ++index) {
             SCOPED_TRACE(index);

@@ -10,6 +10,10 @@
 namespace VEKSweeping {
 namespace {
 
+/// A function's value this near to zero at a point is zero there: the rounding of an exact root, far below the touch
+/// tolerance, so that the two roots of a crossing within the tolerance are not taken for one at a point.
+constexpr double AtZero = TouchTolerance / 64.0;
+
 /// A line that touches this near to where it starts, from a point that lies on the surface, touches it at the point
 /// itself: the facets of a finished surface about the point's foot turn their normals across the line within this.
 constexpr double MinTangentLength = 0.05;
@@ -19,10 +23,18 @@ double SpreadOf(const VEKSurfacePoint& from, const VEKSurfacePoint& to) {
     return (to.normal - from.normal).Dot(to.point - from.point);
 }
 
-/// On the arc between two points that agrees with their normals, rather than on the chord, given their spread.
-VEKSurfacePoint OnArc(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double spread, double share) {
+/// On the arc between two points that agrees with their normals, rather than on the chord, given their spread and the
+/// square of the chord. The arc's centre sees the chord's point and the arc's along the blended normal, so the arc
+/// lies beyond the chord by its radius less the length of the blend of its unit normals: the share times its rest,
+/// times the spread, over one and the root of what the normals' blend keeps of its length squared. Its first term
+/// alone, the parabola, falls short by 0.0000037 on a circle of 20 cut into 90 stretches, which would blur a touch that
+/// is a double root by as much.
+VEKSurfacePoint OnArc(const VEKSurfacePoint& from, const VEKSurfacePoint& to, double spread, double square,
+                      double share) {
     const VEKMathDirection normal = VEKInterpolate(from.normal, to.normal, share).Normalized();
-    const double rise = share * (1.0 - share) * spread / 2.0;
+    const double middle = share * (1.0 - share);
+    const double kept = square > 0.0 ? std::max(0.0, 1.0 - middle * spread * spread / square) : 1.0;
+    const double rise = middle * spread / (1.0 + std::sqrt(kept));
     return {VEKInterpolate(from.point, to.point, share) + normal * rise, normal};
 }
 
@@ -42,6 +54,7 @@ public:
         constexpr double Even = 1e-4;
         const VEKMathVector chord = to.point - from.point;
         const double square = chord.SquareNorm();
+        _square = square;
         const double fromLean = from.normal.Dot(chord);
         const double toLean = to.normal.Dot(chord);
         _spread = toLean - fromLean;
@@ -62,7 +75,7 @@ public:
 
     VEKSurfacePoint At(double share) const {
         if (!_curved)
-            return OnArc(_from, _to, _spread, share);
+            return OnArc(_from, _to, _spread, _square, share);
         const double rest = 1.0 - share;
         const VEKMathPoint point = VEKInterpolate(_from.point, _to.point, share * share * (3.0 - 2.0 * share)) +
                                    (_first * rest - _last * share) * (share * rest);
@@ -76,6 +89,7 @@ private:
     const VEKSurfacePoint& _from;
     const VEKSurfacePoint& _to;
     double _spread = 0.0;
+    double _square = 0.0;
     bool _curved = false;
     /// The directions at the ends, each as far as it reaches.
     VEKMathVector _first;
@@ -261,8 +275,8 @@ void TakeZero(const std::vector<VEKSurfacePoint>& trace, std::size_t index, doub
               Function function, std::vector<Touch>& zeros, ScanState& state) {
     const VEKSurfacePoint& from = trace[index - 1];
     const VEKSurfacePoint& to = trace[index];
-    const bool startsAtZero = std::abs(start) < MinSeparation;
-    const bool endsAtZero = std::abs(next) < MinSeparation;
+    const bool startsAtZero = std::abs(start) < AtZero;
+    const bool endsAtZero = std::abs(next) < AtZero;
     const Stretch stretch(from, to);
     const auto along = [&](double share) { return function(stretch.At(share)); };
     const double share = startsAtZero ? 0.0 : (endsAtZero ? 1.0 : VEKFindRoot(along, 0.0, start, 1.0, next));
@@ -352,12 +366,12 @@ void Outline::ScanEdges(const std::vector<VEKSurfacePoint>& trace, std::size_t f
     double fall = 0.0;
     ScanState state;
     state.roots = roots;
-    bool atZero = std::abs(value) < MinSeparation;
+    bool atZero = std::abs(value) < AtZero;
     const auto scan = [&](std::size_t index) {
         const double next = function(points[index]);
         const double start = std::exchange(value, next);
         const double rise = next - start;
-        const bool endsAtZero = std::abs(next) < MinSeparation;
+        const bool endsAtZero = std::abs(next) < AtZero;
         const bool startsAtZero = std::exchange(atZero, endsAtZero);
         // Where the function turns, the value after may be as large as the one at the point, the least between them.
         if (fall * rise <= 0.0 && fall != 0.0 && !startsAtZero)

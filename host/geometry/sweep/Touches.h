@@ -6,10 +6,11 @@
 namespace VEKSweeping {
 
 /// A line or a circle that misses an outline, or crosses it, by less than this touches it once, where it comes nearest:
-/// a double root, from which two solutions part. Far above the rounding of an exact double root and the bends of a
-/// finished surface's cut, and far below the resolution, so that touches that cross by that much are two. A power of
-/// two, so that no length typed in decimals misses by just this much and leaves the rounding to decide.
-inline constexpr double TouchTolerance = 1.0 / 8192.0;
+/// a double root, from which two solutions part. Above the rounding of an exact double root and the stray of an
+/// outline between its points or of a finished surface's curves from its rows, and below a millionth of a millimetre,
+/// so that an input that far from a double root is told by the geometry alone. A power of two, so that no length typed
+/// in decimals misses by just this much and leaves the rounding to decide.
+inline constexpr double TouchTolerance = 1.0 / 1048576.0;
 
 /// A line or a circle that touches nearer than this to where it starts touches there, as the two cannot be told apart.
 inline constexpr double AtStart = 10.0 * VEKResolution;
