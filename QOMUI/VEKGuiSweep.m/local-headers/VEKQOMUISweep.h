@@ -307,6 +307,9 @@ private:
     /// Makes the conversions of the change, then drops what the new type does not keep.
     void ChangeType(VEKIQOMSweep& sweep, int from, int to);
     void Convert(VEKIQOMSweep& sweep, VEKTypeConversion conversion, int to);
+    /// Gives the sweep the type that the panel shows, unless it holds it already, with the change's conversions.
+    template <class Sweep, class Type>
+    void ApplyType(Sweep& sweep, Type former, Type type, void (Sweep::*set)(Type));
     void ApplyExplicitType(VEKIQOMSweepUnspec& sweep);
     void ApplyLineType(VEKIQOMSweepSegment& sweep);
     void ApplyCircleType(VEKIQOMSweepCircle& sweep);

@@ -236,31 +236,24 @@ void VEKQOMUISweep::Convert(VEKIQOMSweep& sweep, VEKTypeConversion conversion, i
     }
 }
 
-void VEKQOMUISweep::ApplyExplicitType(VEKIQOMSweepUnspec& sweep) {
-    const VEKExplicitType former = sweep.GetExplicitType();
-    const VEKExplicitType type = _panel->GetExplicitType();
+template <class Sweep, class Type>
+void VEKQOMUISweep::ApplyType(Sweep& sweep, Type former, Type type, void (Sweep::*set)(Type)) {
     if (type == former)
         return;
-    sweep.SetExplicitType(type);
+    (sweep.*set)(type);
     ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
+}
+
+void VEKQOMUISweep::ApplyExplicitType(VEKIQOMSweepUnspec& sweep) {
+    ApplyType(sweep, sweep.GetExplicitType(), _panel->GetExplicitType(), &VEKIQOMSweepUnspec::SetExplicitType);
 }
 
 void VEKQOMUISweep::ApplyLineType(VEKIQOMSweepSegment& sweep) {
-    const VEKLineType former = sweep.GetLineType();
-    const VEKLineType type = _panel->GetLineType();
-    if (type == former)
-        return;
-    sweep.SetLineType(type);
-    ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
+    ApplyType(sweep, sweep.GetLineType(), _panel->GetLineType(), &VEKIQOMSweepSegment::SetLineType);
 }
 
 void VEKQOMUISweep::ApplyCircleType(VEKIQOMSweepCircle& sweep) {
-    const VEKCircleType former = sweep.GetCircleType();
-    const VEKCircleType type = _panel->GetCircleType();
-    if (type == former)
-        return;
-    sweep.SetCircleType(type);
-    ChangeType(sweep, static_cast<int>(former), static_cast<int>(type));
+    ApplyType(sweep, sweep.GetCircleType(), _panel->GetCircleType(), &VEKIQOMSweepCircle::SetCircleType);
 }
 
 void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
