@@ -275,6 +275,19 @@ TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
     });
 }
 
+/// A finished pipe of radius a about the x axis, from -10 to 110.
+VEKSweepInput FinishedPipe(double a) {
+    return {Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, a), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(),
+            "Pipe"};
+}
+
+/// Adds the areas of the short and the long arc of a circle of radius r over a guide of 100, the short turning by
+/// turn.
+void AddArcs(std::vector<double>& areas, double r, double turn) {
+    areas.push_back(r * turn * 100);
+    areas.push_back(r * (2 * Pi - turn) * 100);
+}
+
 /// A tube of radius a about the x axis, a guide h above its axis and 100 long, and circles of radius r through the
 /// guide that touch the tube from outside: their centres lie a + r from the axis and r from the guide. Each gives its
 /// short and its long arc, and where a + 2 r = h, the one circle's two half circles. A circle that reaches round the
@@ -282,23 +295,19 @@ TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
 /// half circles.
 std::vector<double> ArcsRoundATube(double a, double h, double r) {
     std::vector<double> areas;
-    const auto arcs = [&](double turn) {
-        areas.push_back(r * turn * 100);
-        areas.push_back(r * (2 * Pi - turn) * 100);
-    };
     const double out = a + r;
     const double z = (h * h + out * out - r * r) / (2 * h);
     if (std::abs(a + 2 * r - h) < 1e-9)
-        arcs(Pi);
+        AddArcs(areas, r, Pi);
     else if (out * out > z * z) {
         for (const int side : {1, -1}) {
             const double y = side * std::sqrt(out * out - z * z);
             // From the centre to the guide, and to the touch, a / (a + r) of the way to the axis.
-            arcs(std::acos(((0 - y) * (-y * r / out) + (h - z) * (-z * r / out)) / (r * r)));
+            AddArcs(areas, r, std::acos(((0 - y) * (-y * r / out) + (h - z) * (-z * r / out)) / (r * r)));
         }
     }
     if (std::abs(2 * r - a - h) < 1e-9)
-        arcs(Pi);
+        AddArcs(areas, r, Pi);
     return areas;
 }
 
@@ -344,11 +353,6 @@ TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
     // A tube of 20 with the guide 30 above its axis: a radius of 5 spans the gap, 5.001 crosses the tube by 0.002 and
     // so touches it twice, and 25 reaches round it to its far side as well as touching it twice from outside. The
     // same in a tube of 0.05, 400 times smaller, and on a finished pipe.
-    const auto pipe = [](double a) {
-        return VEKSweepInput{
-            Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, a), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(),
-            "Pipe"};
-    };
     const struct {
         const char* name;
         VEKSweepInput surface;
@@ -356,9 +360,9 @@ TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
         std::vector<double> radii;
     } tubes[] = {
         {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20, {5, 5.001, 25}},
-        {"finished pipe", pipe(20), 20, {5, 25}},
+        {"finished pipe", FinishedPipe(20), 20, {5, 25}},
         {"thin cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 0.05), {120, 0, 0}), 0.05, {0.0125, 0.0625}},
-        {"thin finished pipe", pipe(0.05), 0.05, {0.0125, 0.0625}},
+        {"thin finished pipe", FinishedPipe(0.05), 0.05, {0.0125, 0.0625}},
     };
     for (const auto& [name, surface, a, radii] : tubes) {
         for (const double r : radii) {
@@ -407,13 +411,10 @@ TEST(SweepBranches, ACircleAHundredThousandthPastADoubleRootTouchesTwiceAndOneSh
     // far beyond the touch tolerance, so the larger crosses the surface and has the short and long arcs of two
     // circles, and the smaller misses it. On the plane, a centre r above it and 10 - r below the guide turns by
     // acos((r - 10) / r) from the guide to the touch.
-    const auto pipe = VEKSweepInput{
-        Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, 20), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(), "Pipe"};
     const auto plane = [](double r) {
-        const double turn = std::acos((r - 10) / r);
         std::vector<double> areas;
         for (int side = 0; side < 2; ++side)
-            areas.insert(areas.end(), {r * turn * 100, r * (2 * Pi - turn) * 100});
+            AddArcs(areas, r, std::acos((r - 10) / r));
         return areas;
     };
     const struct {
@@ -424,7 +425,7 @@ TEST(SweepBranches, ACircleAHundredThousandthPastADoubleRootTouchesTwiceAndOneSh
     } surfaces[] = {
         {"plane", Plane({0, 0, 0}, VEKMathK), 0},
         {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20},
-        {"finished pipe", pipe, 20},
+        {"finished pipe", FinishedPipe(20), 20},
     };
     for (const auto& [name, surface, tube] : surfaces) {
         for (const double r : {5 + 1e-5, 5 - 1e-5}) {

@@ -108,6 +108,28 @@ double AreaTurned(const Profile& profile, double degrees) {
     return moment * VEKRadians(degrees);
 }
 
+/// A solution over 300 degrees, with the exact area of its profile.
+Expected Exactly(std::vector<int> orientations, const Profile& profile) {
+    return {AreaTurned(profile, 300), std::move(orientations), profile};
+}
+
+/// The circles of a radius through a guide straight above a tube's centre that touch the tube from outside, over 300
+/// degrees: the short arcs of the circle to the left and of that to the right, then their long arcs.
+std::vector<Expected> ArcsTouchingFromOutside(const Meridian& centre, double tube, const Meridian& guide,
+                                              double radius) {
+    const double height = guide.z - centre.z;
+    const double down = (radius * radius - (tube + radius) * (tube + radius) + height * height) / (2 * height);
+    const double aside = std::sqrt(radius * radius - down * down);
+    const Meridian left{guide.rho - aside, guide.z - down};
+    const Meridian right{guide.rho + aside, guide.z - down};
+    // Where each touches the tube, on the way from the tube's centre to its own.
+    const auto touchOf = [&](const Meridian& middle) { return centre + (middle - centre) * (tube / (tube + radius)); };
+    return {Exactly({3, 1, 1}, Turning(guide, touchOf(left), left)),
+            Exactly({3, -1, 1}, Turning(guide, touchOf(right), right)),
+            Exactly({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
+            Exactly({-1, -1, 1}, Turning(guide, touchOf(right), right, true))};
+}
+
 struct Case {
     const char* name;
     Definition definition;
@@ -314,9 +336,6 @@ TEST(SweepOnSweep, LinesCirclesAndConicsTouchATorus) {
 
 TEST(SweepOnSweep, TouchThinTubesAsExactly) {
     // Thin tubes turn their normals far within the mesh's sag along the ring, which the touches must not feel.
-    const auto exact = [](std::vector<int> orientations, const Profile& profile) {
-        return Expected{AreaTurned(profile, 300), std::move(orientations), profile};
-    };
     std::vector<Case> cases;
     for (const double tube : {0.05, 0.2}) {
         const Meridian guide{Hoop, 3 * tube};
@@ -324,26 +343,14 @@ TEST(SweepOnSweep, TouchThinTubesAsExactly) {
         cases.push_back({tube == 0.05 ? "line, ring of 0.05" : "line, ring of 0.2",
                          Line(5, {Arcs(guide.z, 300, 1)}).On(ThinTorus(tube)),
                          300,
-                         {exact({1, 1, 1}, Straight(guide, inner)), exact({-1, 1, 1}, Straight(guide, outer))}});
+                         {Exactly({1, 1, 1}, Straight(guide, inner)), Exactly({-1, 1, 1}, Straight(guide, outer))}});
     }
-    // The circles of 0.3 through the guide that touch the tube of 0.2 from outside, and where they touch it.
+    // The circles of 0.3 through the guide that touch the tube of 0.2 from outside.
     constexpr double tube = 0.2;
     constexpr double radius = 0.3;
     const Meridian guide{Hoop, 3 * tube};
-    const double down = (radius * radius - (tube + radius) * (tube + radius) + guide.z * guide.z) / (2 * guide.z);
-    const double aside = std::sqrt(radius * radius - down * down);
-    const Meridian left{Hoop - aside, guide.z - down};
-    const Meridian right{Hoop + aside, guide.z - down};
-    const auto touchOf = [&](const Meridian& centre) {
-        return TubeCentre(1) + (centre - TubeCentre(1)) * (tube / (tube + radius));
-    };
-    cases.push_back({"circle, ring of 0.2",
-                     Round(8, {Arcs(guide.z, 300, 1)}).On(ThinTorus(tube)).Radius(radius),
-                     300,
-                     {exact({3, 1, 1}, Turning(guide, touchOf(left), left)),
-                      exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
-                      exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
-                      exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))}});
+    cases.push_back({"circle, ring of 0.2", Round(8, {Arcs(guide.z, 300, 1)}).On(ThinTorus(tube)).Radius(radius), 300,
+                     ArcsTouchingFromOutside(TubeCentre(1), tube, guide, radius)});
     ExpectSolutions(cases);
 }
 
@@ -357,26 +364,9 @@ TEST(SweepOnSweep, CirclesTouchSmallTubesAsTrulyAsLargeOnes) {
     std::vector<Case> cases;
     for (const auto& [name, hoop, tube] : {std::tuple{"torus of 1 and 0.2", 1.0, 0.2}, {"tube of 0.5", Hoop, 0.5}}) {
         const double radius = 1.5 * tube;
-        const Meridian centre{hoop, 0};
         const Meridian guide{hoop, 3 * tube};
-        const double down = (radius * radius - (tube + radius) * (tube + radius) + guide.z * guide.z) / (2 * guide.z);
-        const double aside = std::sqrt(radius * radius - down * down);
-        const Meridian left{hoop - aside, guide.z - down};
-        const Meridian right{hoop + aside, guide.z - down};
-        const auto touchOf = [&](const Meridian& middle) {
-            return centre + (middle - centre) * (tube / (tube + radius));
-        };
-        const auto exact = [](std::vector<int> orientations, const Profile& profile) {
-            return Expected{AreaTurned(profile, 300), std::move(orientations), profile};
-        };
-        cases.push_back({name,
-                         Round(8, {Arcs(guide.z, 300, 1, hoop)}).On(ThinTorus(tube, hoop)).Radius(radius),
-                         300,
-                         {exact({3, 1, 1}, Turning(guide, touchOf(left), left)),
-                          exact({3, -1, 1}, Turning(guide, touchOf(right), right)),
-                          exact({-1, 1, 1}, Turning(guide, touchOf(left), left, true)),
-                          exact({-1, -1, 1}, Turning(guide, touchOf(right), right, true))},
-                         AreaShare});
+        cases.push_back({name, Round(8, {Arcs(guide.z, 300, 1, hoop)}).On(ThinTorus(tube, hoop)).Radius(radius), 300,
+                         ArcsTouchingFromOutside({hoop, 0}, tube, guide, radius), AreaShare});
     }
     ExpectSolutions(cases);
 }
