@@ -238,8 +238,13 @@ std::optional<Touch> FindCircleTouchNear(const Job& job, const Station& station,
 /// times as far. The outline near a graze widens as the square root of the distance to its plane, and the touches move
 /// as that root does, so the touch is drawn along the root.
 constexpr double GrazeProbe = 2.0 * VEKResolution;
-/// A walk shorter than this has no room for the probes inside its ends.
-constexpr double MinGrazeWalk = 16.0 * GrazeProbe;
+
+/// Whether a walk has ends with room for the probes inside them: a loop has none, and a walk shorter than 16 probes'
+/// distances no room.
+bool ProbesFit(const Walk& walk) {
+    constexpr double MinGrazeWalk = 16.0 * GrazeProbe;
+    return !walk.IsLoop() && walk.GetRange().GetLength() >= MinGrazeWalk;
+}
 
 /// Where the graze is shared by mirror solutions, only their centres tell them apart: of the touches in a plane near
 /// it, the one whose circle's centre lies nearest to the centre given is taken.
@@ -249,7 +254,7 @@ std::optional<Touch> FindTouchNearGraze(const Job& job, const Station& station, 
     const bool nearStart = station.abscissa - range.low <= range.high - station.abscissa;
     const double end = nearStart ? range.low : range.high;
     const double distance = std::abs(station.abscissa - end);
-    if (job.walk.IsLoop() || distance >= GrazeProbe || range.GetLength() < MinGrazeWalk)
+    if (distance >= GrazeProbe || !ProbesFit(job.walk))
         return std::nullopt;
     // The probes lie at the roots 1, 2 and 3 of their distances, counted in the nearest one's; the touch is drawn
     // through them on the parabola over the root.
@@ -348,7 +353,7 @@ Solver FollowCircleTouch(const Job& job, const Lead& lead, int side, int sense) 
 std::vector<Touch> FindCircleTouchesFromStart(const Job& job, int side) {
     const Station& start = job.walk.GetStations().front();
     std::vector<Touch> touches = FindCircleTouches(job, start, side, Roots::Counted);
-    if (!touches.empty() || job.walk.IsLoop() || job.walk.GetRange().GetLength() < MinGrazeWalk)
+    if (!touches.empty() || !ProbesFit(job.walk))
         return touches;
     const Station inside = job.walk.At(start.abscissa + GrazeProbe);
     touches = FindCircleTouches(job, inside, side, Roots::Counted);
