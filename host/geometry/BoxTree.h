@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 /// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
@@ -58,28 +59,40 @@ public:
     }
 
     /// Calls visit(item) for the items of each leaf that passes test(box, grain): the node's box, and the largest side
-    /// of the box of an item under it. A node must pass whenever one under it does.
+    /// of the box of an item under it. A node must pass whenever one under it does. A visit that answers a bool ends
+    /// the search once it answers true.
     template <class Test, class Visit>
     void ForEachPassing(Test test, Visit visit) const {
+        constexpr bool Stops = std::is_same_v<decltype(visit(std::size_t{})), bool>;
         // Read once, as the compiler cannot tell that the visits leave the nodes alone.
         const std::span<const Node> nodes = _nodes;
         for (std::size_t index = 0; index < nodes.size();) {
             const Node& node = nodes[index];
             const bool passes = test(node.box, double{node.grain});
             if (passes && node.IsLeaf())
-                for (std::size_t item = node.item, end = item + node.count; item < end; ++item)
-                    visit(item);
+                for (std::size_t item = node.item, end = item + node.count; item < end; ++item) {
+                    if constexpr (Stops) {
+                        if (visit(item))
+                            return;
+                    } else {
+                        visit(item);
+                    }
+                }
             index += passes ? 1 : node.size;
         }
     }
 
     /// VEKMathBox::Meets as a test of a node's box, with what stays the same from box to box worked out once.
     static auto MeetingTest(const VEKMathBox& shape) {
-        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
+        return [shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
     static auto MeetingTest(const VEKMathPlane& shape) {
-        return
-            [&shape, slope = shape.GetNormal().Absolute()](const VEKMathBox& box) { return box.Meets(shape, slope); };
+        // Twice the height of the box's centre over the plane, with the plane's own height along its normal worked out
+        // once, against the box's whole reach along the normal.
+        return [normal = shape.GetNormal(), slope = shape.GetNormal().Absolute(),
+                twice = 2.0 * shape.GetNormal().Dot(shape.GetOrigin())](const VEKMathBox& box) {
+            return std::abs(normal.Dot(box.low + box.high) - twice) <= slope.Dot(box.high - box.low);
+        };
     }
     static auto MeetingTest(const VEKMathLine& shape) {
         return [&shape](const VEKMathBox& box) { return box.Meets(shape); };

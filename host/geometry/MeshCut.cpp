@@ -85,14 +85,24 @@ inline bool CutTriangle(std::size_t triangle, const Straddle& straddle, std::uno
     return true;
 }
 
+/// The heights of points over a plane, with that of its origin along its normal worked out once, so that a point's
+/// costs a dot product: a cut asks for those of the vertices of every triangle that it visits.
+struct Heights {
+    VEKMathDirection normal;
+    double origin;
+
+    explicit Heights(const VEKMathPlane& plane) : normal(plane.GetNormal()), origin(normal.Dot(plane.GetOrigin())) {}
+    double operator()(const VEKMathPoint& point) const { return point.Dot(normal) - origin; }
+};
+
 /// The straddle of a triangle; nothing where two of its vertices are welded into one, or where all lie to one side of
 /// the plane.
 inline std::optional<Straddle> FindStraddle(std::span<const VEKMathPoint> points, std::span<const std::uint32_t> welded,
-                                            const VEKTriangle& corners, const VEKMathPlane& plane) {
+                                            const VEKTriangle& corners, const Heights& heightOf) {
     const VEKTriangle vertices{welded[corners[0]], welded[corners[1]], welded[corners[2]]};
     std::array<double, 3> heights{};
     for (std::size_t corner = 0; corner < 3; ++corner)
-        heights[corner] = plane.SignedDistanceTo(points[vertices[corner]]);
+        heights[corner] = heightOf(points[vertices[corner]]);
     // Most triangles lie wholly to one side, which is told before the heights are rounded to the plane.
     const auto above = [&](double height) { return height > VEKResolution; };
     const auto below = [&](double height) { return height < -VEKResolution; };
@@ -267,9 +277,10 @@ std::vector<VEKSurfaceTrace> CutWhere(const VEKMeshIndex& index, const VEKMathPl
     const std::span<const VEKMathPoint> points = mesh.points;
     const std::span<const VEKTriangle> triangles = mesh.triangles;
     const std::span<const std::uint32_t> welded = index.GetWelded();
+    const Heights heightOf(plane);
     // The plane leaves most of the triangles visited wholly to one side, which is told before their own test.
-    index.tree.ForEachPassing(passes, [&, points, triangles, welded](std::size_t triangle) {
-        if (const std::optional<Straddle> straddle = FindStraddle(points, welded, triangles[triangle], plane);
+    index.tree.ForEachPassing(passes, [&, points, triangles, welded, heightOf](std::size_t triangle) {
+        if (const std::optional<Straddle> straddle = FindStraddle(points, welded, triangles[triangle], heightOf);
             straddle && takes(triangle))
             CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
     });
@@ -344,7 +355,7 @@ bool VEKMeetsMesh(const VEKMeshIndex& index, const VEKMathPlane& plane, std::siz
         keys.clear();
         ends.clear();
         const std::optional<Straddle> straddle =
-            FindStraddle(index.mesh.points, index.GetWelded(), index.mesh.triangles[triangle], plane);
+            FindStraddle(index.mesh.points, index.GetWelded(), index.mesh.triangles[triangle], Heights(plane));
         const bool segment = straddle && CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         cuts = cuts || segment;
         return segment && AreApart(PlaceEnd(index.mesh, index.rows, ends[0], plane),
@@ -359,10 +370,9 @@ bool VEKMeetsMesh(const VEKMeshIndex& index, const VEKMathPlane& plane, std::siz
     bool found = false;
     bool cuts = false;
     index.tree.ForEachMeeting(plane, [&](std::size_t triangle) {
-        if (!found && cutsApart(triangle, cuts)) {
-            found = true;
-            lastMeeting = triangle;
-        }
+        found = cutsApart(triangle, cuts);
+        lastMeeting = found ? triangle : lastMeeting;
+        return found;
     });
     return found || (cuts && !VEKCutMesh(index, plane, kept).empty());
 }

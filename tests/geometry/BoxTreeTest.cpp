@@ -90,6 +90,21 @@ TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
     EXPECT_EQ(Found(VEKBoxTree(std::vector<VEKMathBox>{}), VEKMathPlane({}, VEKMathK)), std::vector<std::size_t>{});
 }
 
+TEST(BoxTree, AVisitThatAnswersTrueEndsTheSearch) {
+    const std::vector<VEKMathBox> boxes = LatticeBoxes(1000);
+    const VEKBoxTree tree(boxes);
+    const VEKMathPlane plane({2.5, 0, 0}, VEKMathI);
+    std::vector<std::size_t> all;
+    tree.ForEachMeeting(plane, [&](std::size_t item) { all.push_back(item); });
+    ASSERT_GT(all.size(), 3U);
+    std::vector<std::size_t> visited;
+    tree.ForEachMeeting(plane, [&](std::size_t item) {
+        visited.push_back(item);
+        return visited.size() == 3;
+    });
+    EXPECT_EQ(visited, std::vector(all.begin(), all.begin() + 3));
+}
+
 TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {
     // Items 0 to 4 are loose; then a grid of 3 rows of 9 cells, each cell with up to two items and some with none;
     // then a grid of one cell without items; then loose items again.
