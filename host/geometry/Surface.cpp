@@ -3,12 +3,6 @@
 
 namespace {
 
-bool IsSame(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
-    constexpr double SquareChord = VEKCornerAngle * VEKCornerAngle;
-    return (a.point - b.point).SquareNorm() < VEKResolution * VEKResolution &&
-           (a.normal - b.normal).SquareNorm() < SquareChord;
-}
-
 class Plane final : public VEKSurface {
 public:
     explicit Plane(const VEKMathPlane& plane) : _plane(plane) {}
@@ -56,14 +50,9 @@ private:
 
 } // namespace
 
-void VEKSurfaceTrace::Extend(const VEKSurfacePoint& point) {
-    if (points.empty() || !IsSame(points.back(), point))
-        points.push_back(point);
-}
-
 void VEKSurfaceTrace::Close() {
     closed = true;
-    if (points.size() > 1 && IsSame(points.back(), points.front()))
+    if (points.size() > 1 && VEKIsSamePoint(points.back(), points.front()))
         points.pop_back();
 }
 

@@ -37,6 +37,13 @@ struct VEKSurfacePoint {
     VEKMathDirection normal;
 };
 
+/// Whether two points of a surface are one: within the resolution, with normals within the corner angle.
+inline bool VEKIsSamePoint(const VEKSurfacePoint& a, const VEKSurfacePoint& b) {
+    constexpr double SquareChord = VEKCornerAngle * VEKCornerAngle;
+    return (a.point - b.point).SquareNorm() < VEKResolution * VEKResolution &&
+           (a.normal - b.normal).SquareNorm() < SquareChord;
+}
+
 /// A stretch of the curve in which a plane cuts a surface: close points in order, with the surface's normals.
 struct VEKSurfaceTrace {
     std::vector<VEKSurfacePoint> points;
@@ -47,8 +54,12 @@ struct VEKSurfaceTrace {
     /// meets just beyond it.
     bool inPlane = false;
 
-    /// Adds a point unless it is the last one over again. A crease has its point once for each side.
-    void Extend(const VEKSurfacePoint& point);
+    /// Adds a point unless it is the last one over again. A crease has its point once for each side. Inline, as cuts
+    /// add every point so: the sweep of the bench's Finished/line5-torus:arc takes 1 % more instructions otherwise.
+    void Extend(const VEKSurfacePoint& point) {
+        if (points.empty() || !VEKIsSamePoint(points.back(), point))
+            points.push_back(point);
+    }
     void Close();
 };
 

@@ -96,8 +96,11 @@ private:
     VEKMathVector _last;
 };
 
-/// Whether a straight stretch between two points passes the foot of the focus.
-bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to, const VEKMathPoint& focus) {
+/// Whether a straight stretch between two points passes the foot of the focus. Taken into the loops over an outline's
+/// points, where the compiler would leave it out of line: the sweep of the bench's Finished/line5-torus:arc takes
+/// 0.4 % more instructions so.
+[[gnu::always_inline]] inline bool NeedsFoot(const VEKSurfacePoint& from, const VEKSurfacePoint& to,
+                                             const VEKMathPoint& focus) {
     if (from.normal.Dot(to.normal) < 1.0 - ParallelSine * ParallelSine)
         return false;
     const VEKMathVector chord = to.point - from.point;
