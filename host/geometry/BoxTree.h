@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 /// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
@@ -58,31 +57,24 @@ public:
         ForEachPassing([meets = MeetingTest(shape)](const VEKMathBox& box, double) { return meets(box); }, visit);
     }
 
-    /// Calls visit(item) for the items of each leaf that passes test(box, grain): the node's box, and the largest side
-    /// of the box of an item under it. A node must pass whenever one under it does. A visit that answers a bool ends
-    /// the search once it answers true.
-    template <class Test, class Visit>
-    void ForEachPassing(Test test, Visit visit) const {
-        constexpr bool Stops = std::is_same_v<decltype(visit(std::size_t{})), bool>;
-        // Read once, as the compiler cannot tell that the visits leave the nodes alone.
-        const std::span<const Node> nodes = _nodes;
-        for (std::size_t index = 0; index < nodes.size();) {
-            const Node& node = nodes[index];
-            const bool passes = test(node.box, double{node.grain});
-            if (passes && node.IsLeaf())
-                for (std::size_t item = node.item, end = item + node.count; item < end; ++item) {
-                    if constexpr (Stops) {
-                        if (visit(item))
-                            return;
-                    } else {
-                        visit(item);
-                    }
-                }
-            index += passes ? 1 : node.size;
-        }
+    /// The same, up to the first item for which found(item) is true; whether there is one.
+    template <class Shape, class Found>
+    bool FindMeeting(const Shape& shape, Found found) const {
+        return Search([meets = MeetingTest(shape)](const VEKMathBox& box, double) { return meets(box); }, found);
     }
 
-    /// VEKMathBox::Meets as a test of a node's box, with what stays the same from box to box worked out once.
+    /// Calls visit(item) for the items of each leaf that passes test(box, grain): the node's box, and the largest side
+    /// of the box of an item under it. A node must pass whenever one under it does.
+    template <class Test, class Visit>
+    void ForEachPassing(Test test, Visit visit) const {
+        Search(test, [&visit](std::size_t item) {
+            visit(item);
+            return false;
+        });
+    }
+
+    /// The tests of a node's box against a box, a plane or a line, with what stays the same from box to box worked out
+    /// once.
     static auto MeetingTest(const VEKMathBox& shape) {
         return [shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
@@ -95,7 +87,7 @@ public:
         };
     }
     static auto MeetingTest(const VEKMathLine& shape) {
-        return [&shape](const VEKMathBox& box) { return box.Meets(shape); };
+        return [shape](const VEKMathBox& box) { return box.Meets(shape); };
     }
 
     /// The largest side of the box of any item.
@@ -111,6 +103,24 @@ public:
     }
 
 private:
+    /// Calls found(item) for the items of each leaf that passes the test, as ForEachPassing, until it is true; whether
+    /// it was.
+    template <class Test, class Found>
+    bool Search(Test test, Found found) const {
+        // Read once, as the compiler cannot tell that the visits leave the nodes alone.
+        const std::span<const Node> nodes = _nodes;
+        for (std::size_t index = 0; index < nodes.size();) {
+            const Node& node = nodes[index];
+            const bool passes = test(node.box, double{node.grain});
+            if (passes && node.IsLeaf())
+                for (std::size_t item = node.item, end = item + node.count; item < end; ++item)
+                    if (found(item))
+                        return true;
+            index += passes ? 1 : node.size;
+        }
+        return false;
+    }
+
     /// Nodes are stored depth first: a node's first child follows it, and its second follows the first's subtree. A
     /// leaf holds the items from `item` on, `count` of them. The grain is rounded up.
     struct Node {

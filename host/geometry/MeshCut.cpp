@@ -85,8 +85,8 @@ inline bool CutTriangle(std::size_t triangle, const Straddle& straddle, std::uno
     return true;
 }
 
-/// The heights of points over a plane, with that of its origin along its normal worked out once, so that a point's
-/// costs a dot product: a cut asks for those of the vertices of every triangle that it visits.
+/// The heights of points over a plane, with that of its origin along its normal worked out once, so that the height of
+/// a point costs a dot product: a cut asks for those of the vertices of every triangle that it visits.
 struct Heights {
     VEKMathDirection normal;
     double origin;
@@ -116,11 +116,11 @@ inline std::optional<Straddle> FindStraddle(std::span<const VEKMathPoint> points
 }
 
 /// Whether the plane passes between a triangle's vertices, each of them further from it than the resolution.
-inline bool StraddlesClearly(const VEKMesh& mesh, const VEKTriangle& vertices, const VEKMathPlane& plane) {
+inline bool StraddlesClearly(const VEKMesh& mesh, const VEKTriangle& vertices, const Heights& heightOf) {
     bool above = false;
     bool below = false;
     for (const std::uint32_t vertex : vertices) {
-        const double height = plane.SignedDistanceTo(mesh.points[vertex]);
+        const double height = heightOf(mesh.points[vertex]);
         if (std::abs(height) <= VEKResolution)
             return false;
         (height > 0.0 ? above : below) = true;
@@ -351,11 +351,12 @@ bool VEKMeetsMesh(const VEKMeshIndex& index, const VEKMathPlane& plane, std::siz
     std::unordered_set<std::uint64_t> edgesInPlane;
     std::vector<std::uint64_t> keys;
     std::vector<End> ends;
+    const Heights heightOf(plane);
     const auto cutsApart = [&](std::size_t triangle, bool& cuts) {
         keys.clear();
         ends.clear();
         const std::optional<Straddle> straddle =
-            FindStraddle(index.mesh.points, index.GetWelded(), index.mesh.triangles[triangle], Heights(plane));
+            FindStraddle(index.mesh.points, index.GetWelded(), index.mesh.triangles[triangle], heightOf);
         const bool segment = straddle && CutTriangle(triangle, *straddle, edgesInPlane, keys, ends);
         cuts = cuts || segment;
         return segment && AreApart(PlaceEnd(index.mesh, index.rows, ends[0], plane),
@@ -365,14 +366,15 @@ bool VEKMeetsMesh(const VEKMeshIndex& index, const VEKMathPlane& plane, std::siz
     // Only a clean crossing counts there: no vertex near the plane, so that the cut gives the same segment.
     bool retried = false;
     if (lastMeeting < index.mesh.triangles.size() &&
-        StraddlesClearly(index.mesh, VEKWeldedTriangle(index, lastMeeting), plane) && cutsApart(lastMeeting, retried))
+        StraddlesClearly(index.mesh, VEKWeldedTriangle(index, lastMeeting), heightOf) &&
+        cutsApart(lastMeeting, retried))
         return true;
-    bool found = false;
     bool cuts = false;
-    index.tree.ForEachMeeting(plane, [&](std::size_t triangle) {
-        found = cutsApart(triangle, cuts);
-        lastMeeting = found ? triangle : lastMeeting;
-        return found;
+    const bool found = index.tree.FindMeeting(plane, [&](std::size_t triangle) {
+        if (!cutsApart(triangle, cuts))
+            return false;
+        lastMeeting = triangle;
+        return true;
     });
     return found || (cuts && !VEKCutMesh(index, plane, kept).empty());
 }

@@ -90,7 +90,7 @@ TEST(BoxTree, FindsEachMeetingItemOnceAndTheNearest) {
     EXPECT_EQ(Found(VEKBoxTree(std::vector<VEKMathBox>{}), VEKMathPlane({}, VEKMathK)), std::vector<std::size_t>{});
 }
 
-TEST(BoxTree, AVisitThatAnswersTrueEndsTheSearch) {
+TEST(BoxTree, FindMeetingStopsAtTheFirstItemFound) {
     const std::vector<VEKMathBox> boxes = LatticeBoxes(1000);
     const VEKBoxTree tree(boxes);
     const VEKMathPlane plane({2.5, 0, 0}, VEKMathI);
@@ -98,11 +98,17 @@ TEST(BoxTree, AVisitThatAnswersTrueEndsTheSearch) {
     tree.ForEachMeeting(plane, [&](std::size_t item) { all.push_back(item); });
     ASSERT_GT(all.size(), 3U);
     std::vector<std::size_t> visited;
-    tree.ForEachMeeting(plane, [&](std::size_t item) {
+    EXPECT_TRUE(tree.FindMeeting(plane, [&](std::size_t item) {
         visited.push_back(item);
         return visited.size() == 3;
-    });
+    }));
     EXPECT_EQ(visited, std::vector(all.begin(), all.begin() + 3));
+    visited.clear();
+    EXPECT_FALSE(tree.FindMeeting(plane, [&](std::size_t item) {
+        visited.push_back(item);
+        return false;
+    }));
+    EXPECT_EQ(visited, all);
 }
 
 TEST(BoxTree, GridsKeepEveryItemAndTheNearest) {

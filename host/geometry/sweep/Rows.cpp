@@ -60,6 +60,7 @@ public:
                 box.Add(*point);
         }
         _mostSag = std::max(MinSag, MeshSag * ScaleOf(box));
+        _rows.reserve(stationRows.size());
         for (Row& row : stationRows) {
             if (!_rows.empty() && row.kink == Kink::None)
                 FillUpTo(row);
@@ -99,7 +100,7 @@ private:
         }
     }
 
-    void Add(Row row) {
+    void Add(Row&& row) {
         RequireRoom(_track.GetWalk(), _rows.size(), row.points.size());
         if (!std::ranges::all_of(row.points, &VEKMathPoint::IsInModel))
             Fail("TooLarge", {_track.GetWalk().GetGuide()});
