@@ -3,6 +3,8 @@
 
 #include "geometry/sweep/Track.h"
 
+#include <algorithm>
+
 namespace VEKSweeping {
 
 /// The mesh strays from the exact surface by up to this much across the sweep, and as much again along it; along a
@@ -16,8 +18,19 @@ inline constexpr double MeshTurn = 0.13;
 inline constexpr double SectionTurn = 0.06;
 inline constexpr std::size_t MaxColumns = 20'000;
 
-/// Fails when a mesh would be too large. A long and winding walk is allowed more points than a plain one.
-void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns);
+/// Fails as a mesh too large for the walk.
+[[noreturn]] void FailTooLarge(const Walk& walk);
+
+/// Fails when a mesh would be too large. A long and winding walk is allowed more points than a plain one. Inline, as a
+/// sweep's rows ask for every row that they add.
+inline void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns) {
+    constexpr std::size_t PlainPoints = 1'500'000;
+    constexpr std::size_t PointsPerStation = 160;
+    constexpr std::size_t MaxPoints = 4'000'000;
+    const std::size_t room = std::clamp(walk.GetStations().size() * PointsPerStation, PlainPoints, MaxPoints);
+    if (rows > MaxStations || columns > MaxColumns || rows * columns > room)
+        FailTooLarge(walk);
+}
 
 struct Row {
     /// As at the row's station.

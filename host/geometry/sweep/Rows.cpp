@@ -103,13 +103,22 @@ private:
     void Add(Row&& row) {
         RequireRoom(_track.GetWalk(), _rows.size(), row.points.size());
         if (!std::ranges::all_of(row.points, &VEKMathPoint::IsInModel))
-            Fail("TooLarge", {_track.GetWalk().GetGuide()});
-        if (row.GetExtent() >= VEKResolution) {
+            FailTooLarge(_track.GetWalk());
+        if (HasSize(row)) {
             if (_shown && row.kink == Kink::None && IsInsideOut(_rows[*_shown], row))
                 FailAt("SectionVanishes", row);
             _shown = _rows.size();
         }
         _rows.push_back(std::move(row));
+    }
+
+    /// Whether a row's section is as long as the resolution: its length, added up only until it is, as most rows
+    /// are at once.
+    static bool HasSize(const Row& row) {
+        double extent = 0.0;
+        for (std::size_t column = 1; column < row.points.size() && extent < VEKResolution; ++column)
+            extent += row.points[column].DistanceTo(row.points[column - 1]);
+        return extent >= VEKResolution;
     }
 
     /// Between close rows, a section can only come to face the other way by shrinking to nothing.
@@ -145,13 +154,8 @@ bool MovesBackwards(const Row& from, const Row& to) {
     return false;
 }
 
-void RequireRoom(const Walk& walk, std::size_t rows, std::size_t columns) {
-    constexpr std::size_t PlainPoints = 1'500'000;
-    constexpr std::size_t PointsPerStation = 160;
-    constexpr std::size_t MaxPoints = 4'000'000;
-    const std::size_t room = std::clamp(walk.GetStations().size() * PointsPerStation, PlainPoints, MaxPoints);
-    if (rows > MaxStations || columns > MaxColumns || rows * columns > room)
-        Fail("TooLarge", {walk.GetGuide()});
+void FailTooLarge(const Walk& walk) {
+    Fail("TooLarge", {walk.GetGuide()});
 }
 
 double Row::GetExtent() const {
