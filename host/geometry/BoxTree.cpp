@@ -107,7 +107,7 @@ private:
 
     /// Fills the subtree of a block with items from its root on: a leaf for a single run, which is filled without a
     /// call of its own, as half of the nodes are leaves. Left to the compiler, the call stays, and the sweep of the
-    /// bench's Finished/conic-torus takes 0.2 % more instructions.
+    /// bench's Finished/conic-torus takes 0.5 % more instructions.
     [[gnu::always_inline]] void FillBlock(const Block& block, const RunOf& runOf, Node* root) const {
         if (IsRun(block))
             FillRun(block, runOf, root);

@@ -15,7 +15,7 @@
 namespace {
 
 // The steps of a cut are marked inline, which the compiler takes as a hint to bring them into the loops over the
-// triangles and the ends: left out, the sweep of the bench's Finished/line7-tori:300 takes 3 % more instructions.
+// triangles and the ends: left out, the sweep of the bench's Finished/line7-tori:300 takes 1.7 % more instructions.
 
 using End = VEKMeshEnd;
 
@@ -167,7 +167,7 @@ void SeekInPlane(const VEKMesh& mesh, VEKMeshRows& rows, const End& end, const V
 /// blended along the side. Where the bow leaves the plane, the place moves along the side until it is back in it:
 /// between the side's corners, which lie on either side of the plane and have no bow, the steps of the chord's slope
 /// keep to the stretch known to hold the place. Taken into the loops that chain the ends, where the compiler would
-/// leave it out of line: the sweep of the bench's Finished/line7-tori:300 takes 1.4 % more instructions so.
+/// leave it out of line: the sweep of the bench's Finished/line7-tori:300 takes 2 % more instructions so.
 [[gnu::always_inline]] inline VEKSurfacePoint PlaceEnd(const VEKMesh& mesh, VEKMeshRows& rows, const End& end,
                                                        const VEKMathPlane& plane) {
     const VEKTriangle& triangle = mesh.triangles[end.triangle];

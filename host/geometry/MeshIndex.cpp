@@ -15,7 +15,7 @@ namespace {
 /// union is that of the vertices grown once; each side is worked out from its box's corners as VEKTriangleBox has them.
 VEKBoxRun RunOf(const VEKMesh& mesh, std::size_t first, std::size_t last) {
     // x and y go together, as the processor takes the least or the most of two doubles at once: one axis at a time,
-    // the sweep of the bench's Finished/conic-torus takes 1.8 % more instructions.
+    // the sweep of the bench's Finished/conic-torus takes 4 % more instructions.
     using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     static_assert(offsetof(VEKMathPoint, y) == offsetof(VEKMathPoint, x) + sizeof(double));
     const auto xyOf = [](const VEKMathPoint& point) {

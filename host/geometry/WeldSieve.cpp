@@ -143,7 +143,7 @@ bool IsAloneAcross(const VEKMathPoint& point, std::uint64_t own, const SieveGrid
 /// The first round, over all the points: marks the bucket of each, and keeps in welded[i] the sign of its block, with
 /// the bit that tells whether its neighbourhood reaches other blocks, until it is found alone. Out of line, as is each
 /// round, so that its loops have the registers to themselves: taken into the sieve, the rounds cost the sweep of the
-/// bench's Finished/line7-tori:30 0.16 % more instructions. The grid is a copy, which the stores into `welded` cannot
+/// bench's Finished/line7-tori:30 0.4 % more instructions. The grid is a copy, which the stores into `welded` cannot
 /// change.
 [[gnu::noinline]] void SiftFirst(const std::vector<VEKMathPoint>& points, const SieveGrid grid,
                                  std::vector<Tally>& tallies, std::vector<std::uint32_t>& welded,

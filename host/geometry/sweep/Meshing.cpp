@@ -51,7 +51,7 @@ VEKMathDirection NormalAt(const Rows& rows, std::size_t row, std::size_t column)
 }
 
 /// Appends a triangle unless it has no area. Taken into the loop over a strip's cells, where the compiler would leave
-/// it out of line: the sweep of the bench's Finished/circle8-torus:arc takes 3 % more instructions so.
+/// it out of line: the sweep of the bench's Finished/circle8-torus:arc takes 3.5 % more instructions so.
 [[gnu::always_inline]] inline void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, VEKMesh& mesh) {
     const VEKMathVector ab = mesh.points[b] - mesh.points[a];
     const VEKMathVector ac = mesh.points[c] - mesh.points[a];
