@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 /// Items that lie in the cells of a grid, row after row: the items of cell c are those from starts[c] up to
@@ -67,6 +68,7 @@ public:
     /// of the box of an item under it. A node must pass whenever one under it does.
     template <class Test, class Visit>
     void ForEachPassing(Test test, Visit visit) const {
+        static_assert(std::is_void_v<decltype(visit(std::size_t{}))>, "A search that stops at an item is FindMeeting");
         Search(test, [&visit](std::size_t item) {
             visit(item);
             return false;
