@@ -129,6 +129,35 @@ struct Case {
     std::vector<Samples> samples{{{0.0, 0.05, 0.3, 0.7, 0.95, 0.9999, 1.0}}};
 };
 
+/// The eight solutions on the tube of OnTubeBetween, with the areas of the short and the long arc to the upper ruling
+/// and to the lower one, on either side of x = 150.
+std::vector<Expected> OnTubeBetweenEachWay(double from, double to, double radius, const std::array<double, 4>& areas) {
+    std::vector<Expected> exact;
+    for (const int aside : {1, -1}) {
+        exact.push_back({areas[0], OnTubeBetween(from, to, radius, true, aside, false)});
+        exact.push_back({areas[1], OnTubeBetween(from, to, radius, true, aside, true)});
+        exact.push_back({areas[2], OnTubeBetween(from, to, radius, false, aside, false)});
+        exact.push_back({areas[3], OnTubeBetween(from, to, radius, false, aside, true)});
+    }
+    return exact;
+}
+
+/// A finished pipe of radius a about the line y = 0 at a height z, from x = -10 to 110.
+VEKSweepInput FinishedPipe(double a, double z = 0) {
+    return {Solve(Explicit(1, Circle({-10, 0, z}, VEKMathI, a), {Path({{-10, 0, z}, {110, 0, z}})}))->GetResult(),
+            "Pipe"};
+}
+
+/// The same pipe as an extruded cylinder.
+VEKSweepInput ExtrudedTube(double a, double z = 0) {
+    return Extrusion(Circle({-10, 0, z}, VEKMathI, a), {120, 0, 0});
+}
+
+/// A finished pipe along x from 0, swept by a ring about the x axis.
+VEKSweepInput FinishedAlongX(const VEKSweepInput& ring, double length) {
+    return {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {length, 0, 0}}, "Axis")}))->GetResult(), "Pipe"};
+}
+
 /// Each exact solution is built once, within the mesh's tolerance of its points and 0.1 % of its area.
 void ExpectEverySolution(const std::vector<Case>& cases) {
     ForEach(cases, [](const Case& each) {
@@ -220,14 +249,14 @@ std::vector<double> AreasOf(const VEKSweepOutcome& outcome) {
     return areas;
 }
 
-/// Each within 0.1 % of the exact area of the same rank.
-void ExpectAreas(const VEKSweepOutcome& outcome, std::vector<double> exact) {
+/// Each within a share, 0.1 % unless given, of the exact area of the same rank.
+void ExpectAreas(const VEKSweepOutcome& outcome, std::vector<double> exact, double share = 0.001) {
     ASSERT_FALSE(outcome.failure) << outcome.failure->key;
     std::ranges::sort(exact);
     const std::vector<double> areas = AreasOf(outcome);
     ASSERT_EQ(areas.size(), exact.size());
     for (std::size_t index = 0; index < exact.size(); ++index)
-        EXPECT_NEAR(areas[index], exact[index], exact[index] * 0.001) << index;
+        EXPECT_NEAR(areas[index], exact[index], exact[index] * share) << index;
 }
 
 TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
@@ -247,10 +276,7 @@ TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
             "Flat"};
     };
     // The pipe's top lies 10 below the guide.
-    const auto pipe = VEKSweepInput{
-        Solve(Explicit(1, Circle({-10, 0, -2010}, VEKMathI, 2000), {Path({{-10, 0, -2010}, {110, 0, -2010}})}))
-            ->GetResult(),
-        "Pipe"};
+    const VEKSweepInput pipe = FinishedPipe(2000, -2010);
     const std::vector<Gap> cases{
         {"extruded plane", 10, Extrusion(Path({{-10, -60, -10}, {110, -60, -10}}), {0, 120, 0})},
         {"plane", 10, Plane({0, 0, -10}, VEKMathK)},
@@ -273,12 +299,6 @@ TEST(SweepBranches, CircleSweepsReachAPlaneStraightAcrossTheirCircle) {
             EXPECT_LE(outcome.solutions[1]->GetResult()->DistanceTo({x, -side, -radius}), near);
         }
     });
-}
-
-/// A finished pipe of radius a about the x axis, from -10 to 110.
-VEKSweepInput FinishedPipe(double a) {
-    return {Solve(Explicit(1, Circle({-10, 0, 0}, VEKMathI, a), {Path({{-10, 0, 0}, {110, 0, 0}})}))->GetResult(),
-            "Pipe"};
 }
 
 /// Adds the areas of the short and the long arc of a circle of radius r over a guide of 100, the short turning by
@@ -359,9 +379,9 @@ TEST(SweepBranches, CircleSweepsReachTubesAndToriStraightAcrossTheirCircle) {
         double a;
         std::vector<double> radii;
     } tubes[] = {
-        {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20, {5, 5.001, 25}},
+        {"cylinder", ExtrudedTube(20), 20, {5, 5.001, 25}},
         {"finished pipe", FinishedPipe(20), 20, {5, 25}},
-        {"thin cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 0.05), {120, 0, 0}), 0.05, {0.0125, 0.0625}},
+        {"thin cylinder", ExtrudedTube(0.05), 0.05, {0.0125, 0.0625}},
         {"thin finished pipe", FinishedPipe(0.05), 0.05, {0.0125, 0.0625}},
     };
     for (const auto& [name, surface, a, radii] : tubes) {
@@ -424,7 +444,7 @@ TEST(SweepBranches, ACircleAHundredThousandthPastADoubleRootTouchesTwiceAndOneSh
         double tube;
     } surfaces[] = {
         {"plane", Plane({0, 0, 0}, VEKMathK), 0},
-        {"cylinder", Extrusion(Circle({-10, 0, 0}, VEKMathI, 20), {120, 0, 0}), 20},
+        {"cylinder", ExtrudedTube(20), 20},
         {"finished pipe", FinishedPipe(20), 20},
     };
     for (const auto& [name, surface, tube] : surfaces) {
@@ -466,26 +486,18 @@ TEST(SweepBranches, CommonTangentsOfTubesThatNearlyTouch) {
     // long, and the two that cross between them sqrt(d^2 - 30^2). Just past touching from outside, the crossing ones
     // touch close to where the tubes would meet; with the small tube all but inside the large one, it reaches out by
     // d - 10, and only the outer tangents there remain.
-    const auto finished = [](double z, double radius) {
-        return VEKSweepInput{
-            Solve(Explicit(1, Circle({-10, 0, z}, VEKMathI, radius), {Path({{-10, 0, z}, {110, 0, z}})}))->GetResult(),
-            "Pipe"};
-    };
-    const auto extruded = [](double z, double radius) {
-        return Extrusion(Circle({-10, 0, z}, VEKMathI, radius), {120, 0, 0});
-    };
     for (const double d : {30.002, 30.01, 10.01, 10.3}) {
         for (const bool meshed : {false, true}) {
             SCOPED_TRACE(std::to_string(d) + (meshed ? " finished" : " extruded"));
-            const auto tube = meshed ? finished : extruded;
-            const Sweep between = Line(7, {}).Along(Path({{0, 0, -40}, {100, 0, -40}})).On(tube(0, 20));
+            const auto tube = meshed ? FinishedPipe : ExtrudedTube;
+            const Sweep between = Line(7, {}).Along(Path({{0, 0, -40}, {100, 0, -40}})).On(tube(20, 0));
             const double outer = std::sqrt(d * d - 100) * 100;
             std::vector<double> exact{outer, outer};
             if (d > 30) {
                 const double crossing = std::sqrt(d * d - 900) * 100;
                 exact.insert(exact.end(), {crossing, crossing});
             }
-            ExpectAreas(VEKRunSweep(between.With(&Definition::secondSurface, tube(d, 10))), exact);
+            ExpectAreas(VEKRunSweep(between.With(&Definition::secondSurface, tube(10, d))), exact);
         }
     }
 }
@@ -495,8 +507,7 @@ TEST(SweepBranches, CircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARuling)
     // the planes before it run there. Areas by quadrature of the exact surfaces over the root of 20 - y, in which the
     // touches move evenly near the end.
     const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, 20);
-    const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {300, 0, 0}}, "Axis")}))->GetResult(),
-                                "Pipe"};
+    const VEKSweepInput pipe = FinishedAlongX(ring, 300);
     const VEKSweepInput extruded = Extrusion(ring, {300, 0, 0});
     struct Areas {
         double radius;
@@ -508,13 +519,7 @@ TEST(SweepBranches, CircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARuling)
         for (const auto& [from, to] : {std::pair{0.0, 20.0}, std::pair{20.0, 0.0}}) {
             const Sweep circle =
                 Round(8, {Path({{150, from, 60}, {150, to, 60}}, "Guide")}).Radius(radius).Filled().CuttingCorners();
-            std::vector<Expected> exact;
-            for (const int aside : {1, -1}) {
-                exact.push_back({areas[0], OnTubeBetween(from, to, radius, true, aside, false)});
-                exact.push_back({areas[1], OnTubeBetween(from, to, radius, true, aside, true)});
-                exact.push_back({areas[2], OnTubeBetween(from, to, radius, false, aside, false)});
-                exact.push_back({areas[3], OnTubeBetween(from, to, radius, false, aside, true)});
-            }
+            const std::vector<Expected> exact = OnTubeBetweenEachWay(from, to, radius, areas);
             const double end = to == 20.0 ? 1.0 : 0.0;
             const std::vector<Samples> samples{{{0.0, 0.3, 0.7, 1.0, std::abs(end - 0.001), std::abs(end - 0.0001)}}};
             cases.push_back({"extruded cylinder", circle.On(extruded), exact, samples});
@@ -538,13 +543,9 @@ TEST(SweepBranches, SmallCircleSweepsReachATubeUpToThePlaneThatTouchesItAlongARu
             VEKRunSweep(Round(8, {Path({{150 * Scale, from, 60 * Scale}, {150 * Scale, to, 60 * Scale}}, "Guide")})
                             .On(extruded)
                             .Radius(40 * Scale));
-        ASSERT_FALSE(outcome.failure) << outcome.failure->key;
-        const std::vector<double> areas = AreasOf(outcome);
-        ASSERT_EQ(areas.size(), 2 * exact.size());
-        std::vector<double> pairs = exact;
-        std::ranges::sort(pairs);
-        for (std::size_t index = 0; index < areas.size(); ++index)
-            EXPECT_NEAR(areas[index], pairs[index / 2], pairs[index / 2] * 0.002) << index;
+        std::vector<double> mirrorPairs = exact;
+        mirrorPairs.insert(mirrorPairs.end(), exact.begin(), exact.end());
+        ASSERT_NO_FATAL_FAILURE(ExpectAreas(outcome, mirrorPairs, 0.002));
         for (const auto& solution : outcome.solutions) {
             const std::vector<VEKMathPoint>& points = MeshOf(solution).points;
             EXPECT_NEAR(std::ranges::max(points, {}, &VEKMathPoint::y).y, 20 * Scale, 1e-9);
@@ -579,17 +580,10 @@ TEST(SweepBranches, CircleSweepsKeepTheirArcsShortOrLongWhereTwoTouchesMeet) {
     // x = 150; the halves are mirror images of the sweep from y = 0 to y = 10, whose areas a quadrature gives. The
     // sweeps kink at y = 0, where a finished one's bent rows stand off it a little, so it is sampled no nearer.
     const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, 20);
-    const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {300, 0, 0}}, "Axis")}))->GetResult(),
-                                "Pipe"};
+    const VEKSweepInput pipe = FinishedAlongX(ring, 300);
     const Sweep circle =
         Round(8, {Path({{150, -10, 60}, {150, 10, 60}}, "Guide")}).Radius(40).Filled().CuttingCorners();
-    std::vector<Expected> exact;
-    for (const int aside : {1, -1}) {
-        exact.push_back({1305.55, OnTubeBetween(-10, 10, 40, true, aside, false)});
-        exact.push_back({3841.02, OnTubeBetween(-10, 10, 40, true, aside, true)});
-        exact.push_back({3415.03, OnTubeBetween(-10, 10, 40, false, aside, false)});
-        exact.push_back({3710.61, OnTubeBetween(-10, 10, 40, false, aside, true)});
-    }
+    const std::vector<Expected> exact = OnTubeBetweenEachWay(-10, 10, 40, {1305.55, 3841.02, 3415.03, 3710.61});
     const std::vector<Samples> samples{{{0.0, 0.3, 0.45, 0.5, 0.55, 0.7, 1.0}}};
     ExpectEverySolution({
         {"extruded cylinder", circle.On(Extrusion(ring, {300, 0, 0})), exact, samples},
@@ -606,8 +600,7 @@ TEST(SweepBranches, TangentLinesReachATubeOfAHundredth) {
     constexpr double Z = 0.01;
     const VEKSweepInput ring = Circle({0, 0, 0}, VEKMathI, Radius);
     for (const double length : {0.15, 3.0}) {
-        const VEKSweepInput pipe = {Solve(Explicit(1, ring, {Path({{0, 0, 0}, {length, 0, 0}}, "Axis")}))->GetResult(),
-                                    "Pipe"};
+        const VEKSweepInput pipe = FinishedAlongX(ring, length);
         for (const VEKSweepInput& tube : {pipe, Extrusion(ring, {length, 0, 0})}) {
             SCOPED_TRACE(std::to_string(length) + " " + tube.name);
             const double tangent = std::sqrt(Y * Y + Z * Z - Radius * Radius) * length;

@@ -24,6 +24,13 @@ protected:
     }
 
     bool ShowsComputedAnchors() { return Ask(R"(label "Computed Anchor Elements")") == "yes"; }
+
+    /// With positioning on, the anchors are given ones, none of them computed.
+    void ExpectGivenAnchorsAsked() {
+        EXPECT_FALSE(ShowsComputedAnchors());
+        EXPECT_NE(Ask("widget FittingPoint1 value"), "Computed");
+        EXPECT_NE(Ask("widget FittingPoint2 value"), "Computed");
+    }
 };
 
 TEST_F(Anchors, ThoseLeftOutAreComputedAndDrawnInBothModes) {
@@ -182,9 +189,7 @@ TEST_F(Anchors, AChangeOfKindAndBackKeepsTheChosenMode) {
 TEST_F(Anchors, PositioningAsksForGivenOnes) {
     StartTwoGuides();
     Play("check Positioning on\n expect widget OK sensitive = no");
-    EXPECT_FALSE(ShowsComputedAnchors());
-    EXPECT_NE(Ask("widget FittingPoint1 value"), "Computed");
-    EXPECT_NE(Ask("widget FittingPoint2 value"), "Computed");
+    ExpectGivenAnchorsAsked();
     Play("undo\n expect widget Positioning value = off\n expect widget OK sensitive = yes");
     EXPECT_TRUE(ShowsComputedAnchors());
 }
@@ -207,9 +212,7 @@ TEST_F(Anchors, PositioningAsksForGivenOnesWhateverTheChartWaitsFor) {
         Play("plane Start 10 0 0  1 0 0 \n plane Stop 90 0 0  1 0 0");
         StartTwoGuides();
         Play(std::string(steps) + "\n expect state = " + state + "\n check Positioning on \n expect state = " + state);
-        EXPECT_FALSE(ShowsComputedAnchors());
-        EXPECT_NE(Ask("widget FittingPoint1 value"), "Computed");
-        EXPECT_NE(Ask("widget FittingPoint2 value"), "Computed");
+        ExpectGivenAnchorsAsked();
         Play("expect widget OK sensitive = no \n check Positioning off \n expect widget OK sensitive = yes");
         EXPECT_TRUE(ShowsComputedAnchors());
     }

@@ -2,6 +2,7 @@
 #include "support/ScenarioTest.h"
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,17 @@ protected:
         for (std::string element; in >> element; states += " " + state())
             Play("pick " + element);
         return states;
+    }
+
+    /// The input lines whose selector is marked, in the panel's order.
+    std::vector<std::string> MarkedSelectors() {
+        std::vector<std::string> names;
+        std::istringstream widgets(Ask("widgets"));
+        for (std::string type, name; widgets >> type >> name;) {
+            if (type == "selector" && Widget<VEKDlgSelector>(name).IsSelected())
+                names.push_back(name);
+        }
+        return names;
     }
 
     void StartReloaded(const std::string& mode, const std::string& steps) {
@@ -109,11 +121,8 @@ TEST_F(Chart, AClickOnAFilledLineReturnsToTheStateThatTookItsPick) {
         std::vector<std::pair<std::string, std::string>> visits;
         std::istringstream in(picks);
         for (std::string element; in >> element; Play("pick " + element)) {
-            std::istringstream widgets(Ask("widgets"));
-            for (std::string type, name; widgets >> type >> name;) {
-                if (type == "selector" && Widget<VEKDlgSelector>(name).IsSelected())
-                    visits.emplace_back(name, Ask("state"));
-            }
+            for (const std::string& name : MarkedSelectors())
+                visits.emplace_back(name, Ask("state"));
         }
         EXPECT_GE(visits.size(), 1U);
         for (const auto& [line, state] : visits) {
@@ -210,22 +219,13 @@ TEST_F(Chart, AnUndoneAndRedoneDirectionLeavesNoInputMarkedWhereTheChartWaitsFor
          "pick P \n pick Q \n click Direction",                                  "stateUN10", "stateUNFin"},
     });
     // clang-format on
-    const auto marked = [this] {
-        std::string names;
-        std::istringstream widgets(Ask("widgets"));
-        for (std::string type, name; widgets >> type >> name;) {
-            if (type == "selector" && Widget<VEKDlgSelector>(name).IsSelected())
-                names += name + " ";
-        }
-        return names;
-    };
     for (const auto& [steps, waiting, done] : cases) {
         SCOPED_TRACE(done);
         StartReloaded("surface", std::string(steps) + "\n expect state = " + waiting + "\n pick Up");
         Play(std::string("expect state = ") + done + "\n undo \n expect state = " + waiting);
-        EXPECT_EQ(marked(), "Direction ");
+        EXPECT_EQ(MarkedSelectors(), std::vector<std::string>{"Direction"});
         Play(std::string("redo \n expect state = ") + done);
-        EXPECT_EQ(marked(), "");
+        EXPECT_TRUE(MarkedSelectors().empty());
     }
 }
 

@@ -304,16 +304,17 @@ TEST_F(KindChangeTest, EveryChangeOfTypeKeepsWhatBothTypesReadAndNothingThatTheN
     const std::string tangencies = "click TangencyElement1; pick LeftWall; click TangencyElementFin; pick RightWall;";
     struct Kind {
         VEKSweepKind kind;
-        const char* radio;
+        /// The steps that start a sweep of the kind at a line of its combo.
+        std::string (*open)(int);
         const char* combo;
         /// The type code of each line of the combo.
         std::vector<int> types;
     };
     const Kind kinds[] = {
-        {VEKSweepKind::Explicit, "MenuBExpl", "ComboExpl", {1, 2, 3}},
-        {VEKSweepKind::Line, "MenuBLine", "ComboLine", {1, 3, 4, 2, 5, 6, 7}},
-        {VEKSweepKind::Circle, "MenuBCirc", "ComboCircle", {2, 3, 5, 6, 7, 8, 9}},
-        {VEKSweepKind::Conic, "MenuBConi", "ComboConic", {0, 1, 2, 3}},
+        {VEKSweepKind::Explicit, &RailsTest::Explicit, "ComboExpl", {1, 2, 3}},
+        {VEKSweepKind::Line, &RailsTest::Line, "ComboLine", {1, 3, 4, 2, 5, 6, 7}},
+        {VEKSweepKind::Circle, &RailsTest::Circle, "ComboCircle", {2, 3, 5, 6, 7, 8, 9}},
+        {VEKSweepKind::Conic, &RailsTest::Conic, "ComboConic", {0, 1, 2, 3}},
     };
     struct Given {
         int kind;
@@ -357,8 +358,7 @@ TEST_F(KindChangeTest, EveryChangeOfTypeKeepsWhatBothTypesReadAndNothingThatTheN
         SCOPED_TRACE(std::string(kind.combo) + " " + std::to_string(line) + ": " + steps);
         StartAfresh();
         Play(places);
-        Take(std::string("start surface; click ") + kind.radio + "; choose " + kind.combo + " " + std::to_string(line) +
-             ";" + steps);
+        Take(kind.open(line) + steps);
         const VEKIQOMSweep_var sweep = Feature("Sweep.1");
         const VEKTypeInputs held = sweep->GetHeldInputs();
         ASSERT_EQ(Describe(held), Describe(VEKReadsOf(kind.kind, from) - lacking));
