@@ -16,7 +16,11 @@ public:
     VEK_DECLARE_CLASS(QOMSweep, VEKIQOMSweep)
 };
 
-constexpr int FewestConicGuides = 2;
+/// Takes the draft's angle locations out, with each one's parameter unless something else uses it.
+void RemoveDraftAngles(VEKSweepState& state) {
+    for (const VEKQOMDraftAngleLocation& location : std::exchange(state.draftAngles, {}))
+        DeleteLiteralIfUnused(location.angle);
+}
 
 /// Serves a constant state and a changeable one alike.
 auto& LawIn(auto& state, VEKQOMLawId id) {
@@ -96,7 +100,7 @@ void VEKIQOMSweep::BeginKindChange() {
 }
 
 int VEKIQOMSweep::GetTypeCode() const {
-    return GetSweepKind() == VEKSweepKind::Conic ? std::max(GetNbGuides() - FewestConicGuides, 0) : Stored().type;
+    return GetSweepKind() == VEKSweepKind::Conic ? std::max(GetNbGuides() - VEKMinConicGuides, 0) : Stored().type;
 }
 
 void VEKIQOMSweep::SetTypeCode(int type) {
@@ -193,10 +197,7 @@ void VEKIQOMSweep::RemoveInputs(VEKTypeInputs inputs) {
             break;
         case DraftLengths: state.draftLengths = {}; break;
         case DraftMode: state.draftMode = VEKDraftMode::Unset; break;
-        case DraftAngles:
-            for (const VEKQOMDraftAngleLocation& location : std::exchange(state.draftAngles, {}))
-                DeleteLiteralIfUnused(location.angle);
-            break;
+        case DraftAngles: RemoveDraftAngles(state); break;
         case GuideProjection: state.guideProjection = false; break;
         }
     }
@@ -293,8 +294,7 @@ void VEKIQOMSweepSegment::RemoveDraftAngleLocation(int number) {
 }
 
 void VEKIQOMSweepSegment::RemoveDraftAngleLocations() {
-    for (const VEKQOMDraftAngleLocation& location : std::exchange(Edit().draftAngles, {}))
-        DeleteLiteralIfUnused(location.angle);
+    RemoveDraftAngles(Edit());
 }
 
 void VEKIQOMSweepConic::RemoveGuide(int number) {
@@ -302,9 +302,4 @@ void VEKIQOMSweepConic::RemoveGuide(int number) {
     guides.at(number - 1) = {};
     std::rotate(guides.begin() + number - 1, guides.begin() + number, guides.end());
     DiscardResult();
-}
-
-void VEKIQOMSweepConic::RemoveTangency(int guide) {
-    SetTangency(nullptr, guide);
-    SetLaw({VEKQOMLawRole::TangencyAngle, guide}, {});
 }

@@ -292,10 +292,8 @@ public:
 
     VEKLineType GetLineType() const { return static_cast<VEKLineType>(GetTypeCode()); }
     void SetLineType(VEKLineType type) { SetTypeCode(static_cast<int>(type)); }
-    void RemoveGuides() { Edit().guides = {}; }
     const VEKISpecObject_var& GetSurface(int number) const { return Stored().references.at(number - 1); }
     void SetSurface(VEKISpecObject_var surface, int number) { Edit().references.at(number - 1) = std::move(surface); }
-    void RemoveSurfaces() { Edit().references = {}; }
     const std::array<bool, 2>& GetTrims() const { return Stored().trims; }
     void SetTrims(bool first, bool second) { Edit().trims = {first, second}; }
 
@@ -337,8 +335,6 @@ public:
     void SetTangency(VEKISpecObject_var support, int guide) {
         Edit().guides.at(guide - 1).tangency = std::move(support);
     }
-    /// Removes the support and the angle.
-    void RemoveTangency(int guide);
 };
 
 using VEKIQOMSweep_var = VEKHandle<VEKIQOMSweep>;
