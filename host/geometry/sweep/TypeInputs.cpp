@@ -30,10 +30,11 @@ constexpr VEKTypeRow Row(VEKCircleType type, Inputs reads, Inputs needs) {
 /// Five conditions fix a conic: its guides, a tangency at the first unless it has five, one at the last while it has
 /// fewer than four.
 constexpr VEKTypeRow ConicRow(int guides) {
+    constexpr int Conditions = 5;
     Inputs needs = Inputs::Guides(guides);
-    if (guides < VEKMaxGuides)
+    if (guides + 1 <= Conditions)
         needs |= {Inputs::Tangency(1)};
-    if (guides + VEKMinConicGuides <= VEKMaxGuides)
+    if (guides + 2 <= Conditions)
         needs |= {Inputs::Tangency(guides)};
     return {VEKSweepKind::Conic, guides - VEKMinConicGuides, needs | Inputs{Spine, Relimiters}, needs, {}};
 }

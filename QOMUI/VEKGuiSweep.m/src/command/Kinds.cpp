@@ -270,7 +270,7 @@ void VEKQOMUISweep::ApplyConicSubtype(VEKIQOMSweepConic& sweep) {
             SetParmActivity(pair.end, used);
     };
     // The last angle is switched off only once a last guide has been picked.
-    use(Law::ConicLastAngle, reads.Has(VEKTypeInputs::Tangency(wanted)) || held <= 1);
+    use(Law::ConicLastAngle, HasLastTangency(wanted) || held <= 1);
     use(Law::ConicFirstAngle, reads.Has(VEKTypeInputs::Tangency(1)));
     use(Law::ConicParameter, wanted == ConicMinGuides);
 }

@@ -20,7 +20,7 @@ void VEKQOMUISweepPanel::BuildConicFrame() {
     if (guides > ConicMinGuides)
         BuildConicMiddleGuides();
     BuildConicGuide("FraGuideFin", LastGuide, "GuideCurveFin");
-    if (reads.Has(VEKTypeInputs::Tangency(guides)))
+    if (HasLastTangency(guides))
         BuildConicTangency("FraTanFin", LastTangency, "TangencyElementFin", "LabRefAngleFin", Law::ConicLastAngle);
     if (guides == ConicMinGuides)
         BuildConicParameter();
